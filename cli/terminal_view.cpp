@@ -125,7 +125,7 @@ void TerminalView::SetStatusCaption(const std::string& text) {
 
 void TerminalView::ShowFileFailure(const std::string& path, const FailureReason& reason) {
     printer_->Add(
-        {LineKind::Message, EscapeControlCharacters(path + ": " + RunFailureText(reason))});
+        {LineKind::Message, EscapeControlCharacters(path + ": " + FailureReasonText(reason))});
 }
 
 void TerminalView::ShowDamagedData(const std::string& path, const std::string& message) {

@@ -1,11 +1,14 @@
 // From the engine's exceptions to the reasons of a failure.
 #include "engine/run/failure_reason.h"
 
+#include <cstring>
+
 #include <jerror.h>
 #include <jpeglib.h>
 
 #include "engine/codec/jpeg_error_manager.h"
 #include "engine/codec/jpeg_errors.h"
+#include "engine/run/target_size.h"
 
 namespace pixmora {
 
@@ -15,6 +18,20 @@ FailureReason Reason(FailureKind kind) {
     FailureReason reason;
     reason.kind = kind;
     return reason;
+}
+
+constexpr uint64_t kMebibyte = 1 << 20;
+
+std::string SystemText(int error_number) { return std::strerror(error_number); }
+
+std::string OverJpegLimitText(const FailureReason& reason) {
+    return "refused: " + std::to_string(reason.width) + " x " + std::to_string(reason.height) +
+           " is over the " + std::to_string(kJpegMaxDimension) + "-pixel limit of JPEG";
+}
+
+std::string NoPixelsText(const FailureReason& reason) {
+    if (reason.ratio == 0) return "no pixels in the source";
+    return "no pixels at " + std::to_string(reason.ratio) + " %";
 }
 
 std::string MessageOf(const EJPEG& failure) {
@@ -63,6 +80,46 @@ FailureReason FailureReasonOf(const std::exception& failure, FailureStage stage,
     FailureReason reason = Reason(FailureKind::Other);
     reason.message = failure.what();
     return reason;
+}
+
+std::string NeedMebibytes(uint64_t bytes) {
+    return std::to_string(bytes / kMebibyte + (bytes % kMebibyte != 0 ? 1 : 0));
+}
+
+std::string BudgetMebibytes(uint64_t bytes) { return std::to_string(bytes / kMebibyte); }
+
+std::string FailureReasonText(const FailureReason& reason) {
+    switch (reason.kind) {
+        case FailureKind::CannotOpen:
+            return "cannot open: " + SystemText(reason.error_number);
+        case FailureKind::NotRegularFile:
+            return "not a regular file";
+        case FailureKind::NotJpeg:
+            return "not a JPEG file";
+        case FailureKind::DamagedData:
+            return "damaged data: " + reason.message;
+        case FailureKind::OverBudget:
+            return "needs " + NeedMebibytes(reason.needed) + " MiB, over the memory budget of " +
+                   BudgetMebibytes(reason.budget) + " MiB (--max-memory)";
+        case FailureKind::OutOfMemory:
+            return "not enough memory";
+        case FailureKind::NoPixels:
+            return NoPixelsText(reason);
+        case FailureKind::OverJpegLimit:
+            return OverJpegLimitText(reason);
+        case FailureKind::OwnSource:
+            return "the output is the source itself";
+        case FailureKind::ReadOnlyOutput:
+            return "read-only output " + reason.path;
+        case FailureKind::CannotWrite:
+            return "cannot write " + reason.path + ": " + SystemText(reason.error_number);
+        case FailureKind::CannotEncode:
+            return "cannot encode: " + reason.message;
+        case FailureKind::None:
+        case FailureKind::Other:
+            break;
+    }
+    return reason.message.empty() ? "failed" : reason.message;
 }
 
 }  // namespace pixmora

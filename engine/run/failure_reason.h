@@ -18,6 +18,7 @@ enum class FailureKind {
     OverBudget,      // decoding needs more than the run's memory budget: needed, budget
     OutOfMemory,     // the picture cannot be allocated
     NoPixels,        // the target has no pixels at ratio (0: the source has none)
+    OverJpegLimit,   // a side of the target, width x height, is over what JPEG can hold
     OwnSource,       // the output is the source file itself
     ReadOnlyOutput,  // an existing read-only file is at path
     CannotWrite,     // the output at path cannot be created or written: error_number
@@ -33,7 +34,19 @@ struct FailureReason {
     uint64_t needed = 0;
     uint64_t budget = 0;
     int32_t ratio = 0;
+    int32_t width = 0;  // the target refused for OverJpegLimit
+    int32_t height = 0;
 };
+
+// The plain words for a reason, as pixmora-batch prints them after a file's path and the
+// window's boxes give them under the file's name: "cannot open: No such file or
+// directory", "not a JPEG file", "no pixels at 1 %", ...
+std::string FailureReasonText(const FailureReason& reason);
+
+// A memory need in MiB rounded up, and a budget rounded down, so that the one always reads
+// larger than the other.
+std::string NeedMebibytes(uint64_t bytes);
+std::string BudgetMebibytes(uint64_t bytes);
 
 // Where in a file's way through the run a failure came: reading and decoding the source,
 // or encoding and writing the output.

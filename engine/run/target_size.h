@@ -16,6 +16,14 @@ namespace pixmora {
 PictureSize TargetSize(const FileSettings& settings, int32_t width, int32_t height,
                        int orientation);
 
+// The longest side libjpeg can encode.
+inline constexpr int32_t kJpegMaxDimension = 65500;
+
+// Whether a target of that size cannot be encoded: refused before anything is decoded.
+inline bool OverJpegLimit(const PictureSize& size) {
+    return size.width > kJpegMaxDimension || size.height > kJpegMaxDimension;
+}
+
 // Whether the settings fit into a box instead of scaling by the ratio.
 inline bool FitsInBox(const FileSettings& settings) {
     return settings.fit_width > 0 && settings.fit_height > 0;
