@@ -39,9 +39,11 @@ void SampleWhileDecoding(TJPEGDecoder& decoder, TPixelBuffer& target) {
     while (decoder.NextRow() < source_height) {
         const int32_t first = decoder.NextRow();
         if (decoder.CanSkipRows()) {
-            // Rows no target row maps to are passed over, up to the end once the target is
-            // full.
-            const int32_t next = target_row < target_height ? wanted : source_height;
+            // Rows no target row maps to are passed over; once the target is full, all but
+            // the last. libjpeg takes a skip to the end as the end of the data and reads no
+            // further, so damage in the rest of the scan, or between it and the end marker,
+            // would go untold; reading the last row makes it decode the scan to its end.
+            const int32_t next = target_row < target_height ? wanted : source_height - 1;
             if (next > first) {
                 decoder.SkipRows(next - first);
                 continue;

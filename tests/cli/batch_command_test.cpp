@@ -1,5 +1,6 @@
 // pixmora-batch run as a separate process over temporary folders.
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -632,6 +633,82 @@ TEST_F(BatchCommandTest, DamagedDataIsWrittenToldAndExitsOne) {
     // Written all the same, as the window does.
     EXPECT_EQ(SizeOf(Root() + "/D/D/a.jpg"), std::make_pair(100, 80));
     EXPECT_EQ(SizeOf(Root() + "/D/D/b.jpg"), std::make_pair(32, 24));
+}
+
+// jpeg with 200 bytes of its scan data from where (0: its start, 1: its end) XORed with
+// mask, never into a marker.
+std::string WithDamagedScan(std::string jpeg, double where, unsigned char mask) {
+    constexpr std::size_t kCount = 200;
+    std::size_t scan = 2;  // past the start of image
+    for (const test::JpegSegment& segment : test::ReadJpegSegments(jpeg))
+        scan += 4 + segment.data.size();
+    const std::size_t end = jpeg.rfind("\xff\xd9");
+    if (end == std::string::npos || end < scan + 2 * kCount) {
+        ADD_FAILURE() << "scan too short to damage";
+        return jpeg;
+    }
+    std::size_t at = scan + static_cast<std::size_t>((end - scan - kCount) * where);
+    for (std::size_t changed = 0; changed < kCount; ++at) {
+        const auto byte = static_cast<unsigned char>(jpeg[at]);
+        if (byte == 0xFF || static_cast<unsigned char>(jpeg[at - 1]) == 0xFF) continue;
+        const auto damaged = static_cast<unsigned char>(byte ^ mask);
+        jpeg[at] = static_cast<char>(damaged == 0xFF ? 0x7F : damaged);
+        ++changed;
+    }
+    return jpeg;
+}
+
+TEST_F(BatchCommandTest, DamageIsToldWhateverTheSizeOfTheCopyAndTheFilter) {
+    struct Damage {
+        const char* name;
+        double where;
+        unsigned char mask;
+        const char* told;  // libjpeg's first warning
+    };
+    const Damage damages[] = {
+        {"the decoder runs out of data", 0.5, 0x5A, "Corrupt JPEG data: premature end of data"},
+        {"bytes are left before the end marker", 0.9, 0xFF, "Corrupt JPEG data: 36 extraneous"},
+    };
+    const std::string whole = test::MakeJpeg(test::Options(320, 240));
+    TJPEGImage clean;
+    clean.LoadFromMemory(reinterpret_cast<const uint8_t*>(whole.data()), whole.size());
+    const TPixelBuffer clean_picture = clean.DecodePicture();
+    const std::string output = Root() + "/S/S/a.jpg";
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        const std::string source =
+            temp_.WriteFile("S/a.jpg", WithDamagedScan(whole, damage.where, damage.mask));
+        {
+            // The damage shows in the picture: it is more than changed bytes.
+            TJPEGImage damaged;
+            damaged.LoadFromFile(source);
+            const TPixelBuffer picture = damaged.DecodePicture();
+            ASSERT_EQ(picture.Height(), clean_picture.Height());
+            bool differs = false;
+            for (int32_t y = 0; y < picture.Height() && !differs; ++y)
+                differs = std::memcmp(clean_picture.Row(y), picture.Row(y),
+                                      static_cast<std::size_t>(picture.Width()) * 3) != 0;
+            EXPECT_TRUE(differs);
+        }
+        for (const std::string filter : {"nearest", "lanczos"}) {
+            for (const std::vector<std::string>& size :
+                 std::vector<std::vector<std::string>>{{"--ratio", "50"},
+                                                       {"--ratio", "25"},
+                                                       {"--ratio", "12"},
+                                                       {"--ratio", "5"},
+                                                       {"--fit", "7x5"}}) {
+                SCOPED_TRACE(filter + " " + size[0] + " " + size[1]);
+                fs::remove(output);
+                const Outcome run =
+                    RunBatchProgram({"--jobs", "1", "--filter", filter, size[0], size[1], source});
+                EXPECT_EQ(run.status, 1) << run.err;
+                EXPECT_NE(run.err.find(source + ": damaged data: " + damage.told),
+                          std::string::npos)
+                    << run.err;
+                EXPECT_TRUE(fs::exists(output));  // written all the same
+            }
+        }
+    }
 }
 
 TEST_F(BatchCommandTest, AFifoNamedJpgHoldsNeitherTheRunNorTheDryRun) {
