@@ -60,6 +60,10 @@ PlannedOutput Plan(const TListe_File& entry, const ParallelBatchSettings& settin
             planned.outcome = DryRunFailureText(failure);
             return planned;
         }
+        if (OverJpegLimit(size)) {
+            planned.outcome = DryRunFailureText(OverJpegLimitReason(size));
+            return planned;
+        }
         planned.size = std::to_string(width) + " x " + std::to_string(height);
         try {
             const uint64_t need = FileMemoryNeed(probe.header, width, height, file.filter);

@@ -74,6 +74,14 @@ bool HasNoPixels(int32_t target_width, int32_t target_height) {
     return (target_width == 0 && target_height >= 0) || (target_height == 0 && target_width >= 0);
 }
 
+FailureReason OverJpegLimitReason(const PictureSize& size) {
+    FailureReason reason;
+    reason.kind = FailureKind::OverJpegLimit;
+    reason.width = size.width;
+    reason.height = size.height;
+    return reason;
+}
+
 namespace {
 
 // The file's steps; share is the file's part of memory once taken.
@@ -98,6 +106,13 @@ FileResult ResizeWithShare(const FileJob& job, WorkerMemory& kept, MemoryReserva
             result.outcome = FileOutcome::NoPixels;
             // Fitted, only a source without pixels gives none: no ratio to name.
             result.failure = NoPixelsAt(FitsInBox(settings) ? 0 : settings.ratio);
+            return result;
+        }
+        if (OverJpegLimit(size)) {
+            // The encoder would refuse it after the whole decode and stretch: refused now,
+            // as a save that cannot be done, and the run goes on.
+            result.outcome = FileOutcome::SaveFailed;
+            result.failure = OverJpegLimitReason(size);
             return result;
         }
         share =

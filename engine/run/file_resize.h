@@ -6,6 +6,7 @@
 #include "engine/codec/jpeg_header.h"
 #include "engine/codec/jpeg_image.h"
 #include "engine/memory/memory_pool.h"
+#include "engine/resample/fit_inside_box.h"
 #include "engine/resample/pixel_buffer.h"
 #include "engine/resample/resample_filter.h"
 #include "engine/run/file_result.h"
@@ -26,6 +27,9 @@ uint64_t FileMemoryNeed(const TJPEGHeader& header, int32_t target_width, int32_t
 // Whether a w x h target holds no pixels, so that nothing is written for the file (a
 // negative size is left to fail as an allocation).
 bool HasNoPixels(int32_t target_width, int32_t target_height);
+
+// Why a target with a side over what JPEG can hold (OverJpegLimit) is not written.
+FailureReason OverJpegLimitReason(const PictureSize& size);
 
 // Never throws: every failure is in the result. kept is the worker's own memory, reused
 // from file to file and counted in memory.

@@ -39,7 +39,8 @@ struct FileJob {
 
 enum class FileOutcome {
     Saved,       // the output is written (committed)
-    SaveFailed,  // the output could not be written, or would have replaced the source
+    SaveFailed,  // the output could not be written, would have replaced the source or is
+                 // too large for JPEG
     NoPixels,    // the target has no pixels at the ratio: nothing is written
     LoadFailed,  // the file could not be read, decoded or resized: the run ends here
 };

@@ -521,6 +521,41 @@ TEST_F(BatchCommandTest, TheDryRunForetellsTheRunCaseByCase) {
                  "--fit", "10x10", temp_.WriteFile(f.substr(Root().size() + 1) + "/a.jpg", "")};
          },
          "%O/a.jpg: refused: no pixels in the source\n", 1, "%S/a.jpg: no pixels in the source\n"},
+        {"a side just at the JPEG limit",
+         [&](const std::string& f) {
+             return std::vector<std::string>{"--ratio", "10000", jpeg(f + "/a.jpg", 655, 1)};
+         },
+         "%O/a.jpg: 65500 x 100, new\n", 0, ""},
+        {"a side one over the JPEG limit is refused before decoding",
+         [&](const std::string& f) {
+             return std::vector<std::string>{"--ratio", "385300", jpeg(f + "/a.jpg", 17, 1),
+                                             jpeg(f + "/b.jpg", 1, 17)};
+         },
+         "%O/a.jpg: refused: 65501 x 3853 is over the 65500-pixel limit of JPEG\n"
+         "%O/b.jpg: refused: 3853 x 65501 is over the 65500-pixel limit of JPEG\n",
+         1,
+         "%S/a.jpg: refused: 65501 x 3853 is over the 65500-pixel limit of JPEG\n"
+         "%S/b.jpg: refused: 3853 x 65501 is over the 65500-pixel limit of JPEG\n"},
+        {"over the JPEG limit, and the run goes on",
+         [&](const std::string& f) {
+             return std::vector<std::string>{"--ratio", "10001", jpeg(f + "/a.jpg", 655, 1),
+                                             jpeg(f + "/b.jpg", 1, 1)};
+         },
+         "%O/a.jpg: refused: 65506 x 100 is over the 65500-pixel limit of JPEG\n"
+         "%O/b.jpg: 100 x 100, new\n",
+         1, "%S/a.jpg: refused: 65506 x 100 is over the 65500-pixel limit of JPEG\n"},
+        {"over the JPEG limit is told before the memory budget",
+         [&](const std::string& f) {
+             return std::vector<std::string>{"--ratio", "5200", "--max-memory", "1M",
+                                             jpeg(f + "/a.jpg", 1280, 1024)};
+         },
+         "%O/a.jpg: refused: 66560 x 53248 is over the 65500-pixel limit of JPEG\n", 1,
+         "%S/a.jpg: refused: 66560 x 53248 is over the 65500-pixel limit of JPEG\n"},
+        {"the largest box never enlarges, so is never refused",
+         [&](const std::string& f) {
+             return std::vector<std::string>{"--fit", "65500x65500", jpeg(f + "/a.jpg", 16, 12)};
+         },
+         "%O/a.jpg: 16 x 12, new\n", 0, ""},
         {"one output twice: the later wins",
          [&](const std::string& f) {
              const std::string a = jpeg(f + "/a.jpg", 16, 16);
