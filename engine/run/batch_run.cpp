@@ -66,6 +66,9 @@ BatchRun::~BatchRun() {
     }
     work_.notify_all();
     for (std::thread& worker : workers_) worker.join();
+    // The outputs never committed go first, so that the folders made for them are empty.
+    done_.clear();
+    folders_.RemoveEmpty();
 }
 
 void BatchRun::Work() {
@@ -85,7 +88,7 @@ void BatchRun::Work() {
         FileJob job = std::move(jobs_.front());
         jobs_.pop_front();
         lock.unlock();
-        FileResult result = ResizeListedFile(job, kept, memory_, control_);
+        FileResult result = ResizeListedFile(job, kept, memory_, control_, &folders_);
         lock.lock();
         done_.emplace(job.index, std::move(result));
         lock.unlock();
@@ -115,6 +118,8 @@ bool BatchRun::Pump() {
     }
     if (!Ended()) return false;
     ended_ = true;
+    // No file is in progress: every output is committed or dropped.
+    folders_.RemoveEmpty();
     return true;
 }
 
@@ -206,7 +211,7 @@ void BatchRun::StartFiles() {
         started_entries_.emplace(job.index, job.entry);
         if (workers_.empty()) {
             // No thread could be had: the owner does the file itself.
-            FileResult result = ResizeListedFile(job, inline_memory_, memory_, control_);
+            FileResult result = ResizeListedFile(job, inline_memory_, memory_, control_, &folders_);
             const std::lock_guard<std::mutex> lock(mutex_);
             done_.emplace(job.index, std::move(result));
             continue;

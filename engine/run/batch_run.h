@@ -4,7 +4,8 @@
 // - files are done, shown and counted in list order, whichever worker finishes first;
 // - an output is committed (takes its name) only once every earlier file is done, so a
 //   file that fails to load ends the run exactly where one worker would have: files after
-//   it that finished early are dropped, never written;
+//   it that finished early are dropped, never written, and the output folders made for
+//   them alone are taken back when the run ends;
 // - a failed save is reported and the run goes on;
 // - a stop request starts no new file; the files in progress are finished and written;
 // - a file waits while an earlier file with the same output, or whose output is its
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "engine/codec/jpeg_image.h"
+#include "engine/files/made_folders.h"
 #include "engine/memory/memory_pool.h"
 #include "engine/resample/pixel_buffer.h"
 #include "engine/run/batch_run_view.h"
@@ -100,6 +102,8 @@ private:
     std::map<int32_t, FileJob> considered_;           // asked for, not yet started
     std::map<int32_t, TListe_File> started_entries_;  // started, not yet shown
     WorkerMemory inline_memory_;                      // for a run that could not start a thread
+    // Output folders the files made; those left empty are taken back when the run ends.
+    MadeFolders folders_;
 
     // Under mutex_:
     std::mutex mutex_;

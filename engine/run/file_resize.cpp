@@ -86,7 +86,7 @@ namespace {
 
 // The file's steps; share is the file's part of memory once taken.
 FileResult ResizeWithShare(const FileJob& job, WorkerMemory& kept, MemoryReservation& share,
-                           MemoryPool& memory, RunControl& control) {
+                           MemoryPool& memory, RunControl& control, MadeFolders* folders) {
     TJPEGImage& image = kept.Image();
     TPixelBuffer& target = kept.Target();
     FileResult result;
@@ -148,8 +148,12 @@ FileResult ResizeWithShare(const FileJob& job, WorkerMemory& kept, MemoryReserva
     }
 
     try {
-        EnsureFolder(
-            ComposeOutputFolder(job.entry, settings.fixed_folder_mode, settings.fixed_folder));
+        const std::string folder =
+            ComposeOutputFolder(job.entry, settings.fixed_folder_mode, settings.fixed_folder);
+        if (folders)
+            folders->Ensure(folder);
+        else
+            EnsureFolder(folder);
         result.failure = RefusalReason(job.entry.FullName, job.output);
         if (result.failure.kind != FailureKind::None) {
             result.outcome = FileOutcome::SaveFailed;
@@ -171,9 +175,9 @@ FileResult ResizeWithShare(const FileJob& job, WorkerMemory& kept, MemoryReserva
 }  // namespace
 
 FileResult ResizeListedFile(const FileJob& job, WorkerMemory& kept, MemoryPool& memory,
-                            RunControl& control) {
+                            RunControl& control, MadeFolders* folders) {
     MemoryReservation share;
-    FileResult result = ResizeWithShare(job, kept, share, memory, control);
+    FileResult result = ResizeWithShare(job, kept, share, memory, control, folders);
     kept.KeepAfterFile(memory, std::move(share));
     return result;
 }

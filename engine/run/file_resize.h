@@ -5,6 +5,7 @@
 
 #include "engine/codec/jpeg_header.h"
 #include "engine/codec/jpeg_image.h"
+#include "engine/files/made_folders.h"
 #include "engine/memory/memory_pool.h"
 #include "engine/resample/fit_inside_box.h"
 #include "engine/resample/pixel_buffer.h"
@@ -32,8 +33,9 @@ bool HasNoPixels(int32_t target_width, int32_t target_height);
 FailureReason OverJpegLimitReason(const PictureSize& size);
 
 // Never throws: every failure is in the result. kept is the worker's own memory, reused
-// from file to file and counted in memory.
+// from file to file and counted in memory. The output folder is made through folders when
+// given, so that the run can take it back if the file is never committed.
 FileResult ResizeListedFile(const FileJob& job, WorkerMemory& kept, MemoryPool& memory,
-                            RunControl& control);
+                            RunControl& control, MadeFolders* folders = nullptr);
 
 }  // namespace pixmora

@@ -1,5 +1,6 @@
 // pixmora-batch run as a separate process over temporary folders.
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -744,6 +745,63 @@ TEST_F(BatchCommandTest, DamageIsToldWhateverTheSizeOfTheCopyAndTheFilter) {
             }
         }
     }
+}
+
+// Six photos in x/, a file that ends the run, then one photo in each of y/ and z/.
+class FoldersAfterAFailureTest : public BatchCommandTest {
+protected:
+    std::string List() {
+        std::string list;
+        for (int i = 0; i < 6; ++i) list += Jpeg("x/p" + std::to_string(i) + ".jpg", 16, 16) + "\n";
+        // Its header claims far more pixels than its bytes could hold.
+        list += temp_.WriteFile(
+                    "x/q.jpg",
+                    test::WithFrameSize(test::MakeJpeg(test::Options(16, 16)), 60000, 40000)) +
+                "\n";
+        list += Jpeg("y/b.jpg", 16, 16) + "\n";
+        list += Jpeg("z/c.jpg", 16, 16) + "\n";
+        return list;
+    }
+};
+
+TEST_F(FoldersAfterAFailureTest, NoOutputFolderIsLeftForFilesNotWrittenWhateverTheJobs) {
+    const std::string list = temp_.WriteFile("list.txt", List());
+    for (const char* jobs : {"1", "2", "7", "64"}) {
+        SCOPED_TRACE(std::string("--jobs ") + jobs);
+        fs::remove_all(Root() + "/x/x");
+        const Outcome run = RunBatchProgram({"--jobs", jobs, "--files-from", list});
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_EQ(
+            EntryNames(Root() + "/x/x"),
+            (std::set<std::string>{"p0.jpg", "p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg", "p5.jpg"}));
+        EXPECT_EQ(EntryNames(Root() + "/y"), std::set<std::string>{"b.jpg"});
+        EXPECT_EQ(EntryNames(Root() + "/z"), std::set<std::string>{"c.jpg"});
+    }
+}
+
+TEST_F(BatchCommandTest, AFileNotWrittenLeavesNoFolderMadeForIt) {
+    // Refused for the JPEG limit, without pixels, and a save that fails once its folder is
+    // made: the output file's path is too long for the system, its folder's is not.
+    const std::string refused = Jpeg("w/a.jpg", 655, 1);
+    const std::string empty = temp_.WriteFile("v/b.jpg", "");
+    const std::string folder_name(200, 'f');
+    std::string deep = Root();
+    while (deep.size() + 1 + folder_name.size() < 3700) deep += "/" + std::string(100, 'd');
+    deep += "/" + folder_name;
+    const std::string long_name = std::string(200, 'n') + ".jpg";
+    ASSERT_LT(deep.size() + 1 + long_name.size(), std::size_t{PATH_MAX});
+    ASSERT_LT(deep.size() + 1 + folder_name.size(), std::size_t{PATH_MAX});
+    ASSERT_GE(deep.size() + 1 + folder_name.size() + 1 + long_name.size(), std::size_t{PATH_MAX});
+    const std::string too_long = Jpeg(deep.substr(Root().size() + 1) + "/" + long_name, 1, 1);
+    const std::string written = Jpeg("u/c.jpg", 1, 1);
+    const Outcome run =
+        RunBatchProgram({"--jobs", "2", "--ratio", "10001", refused, empty, too_long, written});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(too_long + ": cannot write "), std::string::npos) << run.err;
+    EXPECT_EQ(EntryNames(Root() + "/w"), std::set<std::string>{"a.jpg"});
+    EXPECT_EQ(EntryNames(Root() + "/v"), std::set<std::string>{"b.jpg"});
+    EXPECT_EQ(EntryNames(deep), std::set<std::string>{long_name});
+    EXPECT_EQ(SizeOf(Root() + "/u/u/c.jpg"), std::make_pair(100, 100));
 }
 
 TEST_F(BatchCommandTest, AFifoNamedJpgHoldsNeitherTheRunNorTheDryRun) {

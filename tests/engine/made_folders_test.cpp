@@ -1,0 +1,52 @@
+// The folders a run made, and taking back those it left empty.
+#include "engine/files/made_folders.h"
+
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/temp_folder.h"
+
+namespace pixmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(MadeFolders, OnlyEmptyFoldersTheRunMadeAreTakenBack) {
+    test::TempFolder temp;
+    const std::string root = temp.Slash();
+    fs::create_directories(root + "old/empty");  // there before the run
+    MadeFolders folders;
+    folders.Ensure(root + "old/empty/");
+    folders.Ensure(root + "old/new/deeper/deepest/");
+    folders.Ensure(root + "kept/sub/");
+    temp.WriteFile("kept/sub/a.jpg", "written");
+    folders.Ensure(root + "kept/other/");
+    folders.RemoveEmpty();
+    EXPECT_TRUE(fs::is_directory(root + "old/empty"));
+    EXPECT_FALSE(fs::exists(root + "old/new"));
+    EXPECT_EQ(test::EntryNames(root + "kept"), std::set<std::string>{"sub"});
+    EXPECT_EQ(test::EntryNames(root + "kept/sub"), std::set<std::string>{"a.jpg"});
+
+    // Forgotten once taken back: a later call leaves a folder made since alone.
+    fs::create_directory(root + "old/new");
+    folders.RemoveEmpty();
+    EXPECT_TRUE(fs::is_directory(root + "old/new"));
+}
+
+TEST(MadeFolders, OfManyFilesWantingOneFolderOneMadeIt) {
+    test::TempFolder temp;
+    const std::string folder = temp.Slash() + "a/b/";
+    MadeFolders folders;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 8; ++i) threads.emplace_back([&] { folders.Ensure(folder); });
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_TRUE(fs::is_directory(folder));
+    folders.RemoveEmpty();
+    EXPECT_TRUE(test::EntryNames(temp.Path()).empty());
+}
+
+}  // namespace
+}  // namespace pixmora
