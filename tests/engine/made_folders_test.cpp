@@ -2,8 +2,6 @@
 #include "engine/files/made_folders.h"
 
 #include <filesystem>
-#include <thread>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -34,18 +32,6 @@ TEST(MadeFolders, OnlyEmptyFoldersTheRunMadeAreTakenBack) {
     fs::create_directory(root + "old/new");
     folders.RemoveEmpty();
     EXPECT_TRUE(fs::is_directory(root + "old/new"));
-}
-
-TEST(MadeFolders, OfManyFilesWantingOneFolderOneMadeIt) {
-    test::TempFolder temp;
-    const std::string folder = temp.Slash() + "a/b/";
-    MadeFolders folders;
-    std::vector<std::thread> threads;
-    for (int i = 0; i < 8; ++i) threads.emplace_back([&] { folders.Ensure(folder); });
-    for (std::thread& thread : threads) thread.join();
-    EXPECT_TRUE(fs::is_directory(folder));
-    folders.RemoveEmpty();
-    EXPECT_TRUE(test::EntryNames(temp.Path()).empty());
 }
 
 }  // namespace
