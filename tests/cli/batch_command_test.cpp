@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -565,6 +566,21 @@ TEST_F(BatchCommandTest, AnOutputFolderThatCannotBeMadeSaysWhyTheOutputCannotBeW
     EXPECT_EQ(blocked.status, 1);
     EXPECT_EQ(FailureLines(blocked.err),
               source + ": cannot write " + Root() + "/W/W/a.jpg: Not a directory\n");
+}
+
+// What a killed run left in an output folder goes with the next run writing there, whatever
+// file it lists; a temporary that another run in progress holds stays.
+TEST_F(BatchCommandTest, TheNextRunIntoAFolderRemovesTheTemporariesAKilledRunLeft) {
+    const std::string source = Jpeg("K/a.jpg", 16, 16);
+    const std::string abandoned = temp_.WriteFile("K/K/.b.jpg.Ab3dE9xZ.pixmora-tmp", "partial");
+    const std::string held = temp_.WriteFile("K/K/.c.jpg.Zz9aaaaa.pixmora-tmp", "in use");
+    const int holder = open(held.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+    const Outcome run = RunBatchProgram({source});
+    close(holder);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(EntryNames(Root() + "/K/K"),
+              (std::set<std::string>{"a.jpg", ".c.jpg.Zz9aaaaa.pixmora-tmp"}));
 }
 
 TEST_F(BatchCommandTest, FilesFromListsAfterThePathsByLineOrByNul) {
