@@ -218,8 +218,9 @@ std::string BatchUsage() {
            "\n"
            "The outputs are the same whatever the number of jobs. Ctrl-C (or SIGTERM,\n"
            "SIGHUP, SIGQUIT) stops after the files in progress; a second one quits at once.\n"
-           "Neither leaves a partial file. A file with damaged data is written all the same\n"
-           "and reported.\n"
+           "Neither leaves a partial file. A file whose pixel data is damaged is written\n"
+           "all the same and reported; one that cannot be read (a missing PATH too) is\n"
+           "reported and no new file is started.\n"
            "Exit status: 0 when every file was written (with --dry-run: would be written),\n"
            "1 when a file failed or had damaged data, or the run ended early, 2 for a\n"
            "command line that cannot be run.\n";

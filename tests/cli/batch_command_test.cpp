@@ -158,11 +158,6 @@ TEST_F(BatchCommandTest, AFailingFileEndsTheRunWithStatusOne) {
     EXPECT_NE(run.err.find(text + ": not a JPEG file\n"), std::string::npos) << run.err;
     EXPECT_TRUE(fs::exists(Root() + "/T/T/a.jpg"));
     EXPECT_FALSE(fs::exists(Root() + "/T/T/c.jpg"));
-
-    // A path that does not exist is reported; the others are still processed.
-    const Outcome missing = RunBatchProgram({Root() + "/nowhere", Root() + "/T/a.jpg"});
-    EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.err.find("nowhere"), std::string::npos);
 }
 
 TEST_F(BatchCommandTest, UsageErrorsAreOneLineAndAPointerToTheHelp) {
@@ -238,11 +233,13 @@ TEST_F(BatchCommandTest, TwoDashesEndTheOptions) {
     EXPECT_EQ(SizeOf(Root() + "/D/D/-x.jpg"), std::make_pair(10, 10));
 }
 
-TEST_F(BatchCommandTest, APathThatIsNotThereIsReportedAndNoEmptyRunStarts) {
-    const Outcome missing = RunBatchProgram({Root() + "/nowhere"});
+// A path that is not there is listed and fails as a file that cannot be opened: in its place,
+// ending the run.
+TEST_F(BatchCommandTest, APathThatIsNotThereFailsAsAFileThatCannotBeOpened) {
+    const Outcome missing = RunBatchProgram({Root() + "/nowhere/"});
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err,
-              "pixmora-batch: cannot access '" + Root() + "/nowhere': No such file or directory\n");
+              "processing 0 / 1\n" + Root() + "/nowhere: cannot open: No such file or directory\n");
     fs::create_directory(Root() + "/Empty");
     const Outcome empty = RunBatchProgram({Root() + "/Empty"});
     EXPECT_EQ(empty.status, 0);
@@ -476,6 +473,14 @@ TEST_F(BatchCommandTest, TheDryRunForetellsTheRunCaseByCase) {
          },
          "%O/a.jpg: not a JPEG\n%O/b.jpg: not reached: the run ends at line 1\n", 1,
          "%S/a.jpg: not a JPEG file\n"},
+        {"a missing path ends the run",
+         [&](const std::string& f) {
+             return std::vector<std::string>{jpeg(f + "/a.jpg", 16, 16), f + "/nowhere",
+                                             jpeg(f + "/b.jpg", 16, 16)};
+         },
+         "%O/a.jpg: 8 x 8, new\n%O/nowhere: cannot read: No such file or directory\n"
+         "%O/b.jpg: not reached: the run ends at line 2\n",
+         1, "%S/nowhere: cannot open: No such file or directory\n"},
         {"damaged header",
          [&](const std::string& f) {
              const std::string cut = test::MakeJpeg(test::Options(16, 16)).substr(0, 20);
