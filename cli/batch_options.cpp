@@ -223,7 +223,7 @@ std::string BatchUsage() {
            "reported and no new file is started.\n"
            "Exit status: 0 when every file was written (with --dry-run: would be written),\n"
            "1 when a file failed or had damaged data, or the run ended early, 2 for a\n"
-           "command line that cannot be run.\n";
+           "command line that cannot be run or a standard output that cannot be written.\n";
 }
 
 }  // namespace pixmora

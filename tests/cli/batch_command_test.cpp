@@ -107,6 +107,39 @@ Outcome RunBatchProgram(const std::vector<std::string>& args,
     return outcome;
 }
 
+// Runs the program with its standard output on the file at out_path; the outcome's out
+// stays empty.
+Outcome RunWithOutputTo(const std::vector<std::string>& args, const char* out_path) {
+    int err_pipe[2];
+    if (pipe(err_pipe) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int out = open(out_path, O_WRONLY);
+        const int null = open("/dev/null", O_RDONLY);
+        if (out < 0 || null < 0) _exit(126);
+        dup2(null, STDIN_FILENO);
+        dup2(out, STDOUT_FILENO);
+        dup2(err_pipe[1], STDERR_FILENO);
+        close(err_pipe[0]);
+        std::vector<std::string> copies = args;
+        std::vector<char*> argv{const_cast<char*>(PIXMORA_BATCH_BINARY)};
+        for (std::string& arg : copies) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        execv(PIXMORA_BATCH_BINARY, argv.data());
+        _exit(127);
+    }
+    close(err_pipe[1]);
+    Outcome outcome;
+    char buffer[4096];
+    for (ssize_t n; (n = read(err_pipe[0], buffer, sizeof buffer)) > 0;)
+        outcome.err.append(buffer, static_cast<std::size_t>(n));
+    close(err_pipe[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return outcome;
+}
+
 class BatchCommandTest : public ::testing::Test {
 protected:
     std::string Jpeg(const std::string& relative, int width, int height) {
@@ -221,6 +254,24 @@ TEST_F(BatchCommandTest, UsageErrorsAreOneLineAndAPointerToTheHelp) {
     const Outcome version = RunBatchProgram({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "pixmora-batch (Pixmora) V2.0\n");
+}
+
+// What cannot be written to standard output is an error, told on standard error, however
+// little there was; a run that writes nothing there does not mind.
+TEST_F(BatchCommandTest, AFullStandardOutputIsAWriteErrorWithStatusTwo) {
+    const std::string a = Jpeg("O/a.jpg", 16, 16);
+    std::vector<std::string> many = {"--dry-run"};
+    many.insert(many.end(), 2000, a);  // more lines than a buffer holds
+    const std::vector<std::vector<std::string>> rows = {
+        {"--dry-run", a}, many, {"--help"}, {"--version"}};
+    for (const std::vector<std::string>& args : rows) {
+        SCOPED_TRACE(args.front() + " " + std::to_string(args.size()));
+        const Outcome full = RunWithOutputTo(args, "/dev/full");
+        EXPECT_EQ(full.status, 2);
+        EXPECT_EQ(full.err, "pixmora-batch: write error: No space left on device\n");
+    }
+    const Outcome run = RunWithOutputTo({a}, "/dev/full");
+    EXPECT_EQ(run.status, 0) << run.err;
 }
 
 TEST_F(BatchCommandTest, TwoDashesEndTheOptions) {
