@@ -214,6 +214,11 @@ TEST_F(BatchCommandTest, UsageErrorsAreOneLineAndAPointerToTheHelp) {
          "the memory size must be a whole number above 0, in bytes or followed by K, M, G or T, "
          "not '12Q'"},
         {{"--max-memory=99999999999T", "x"}, "the memory size '99999999999T' is too large"},
+        // Below what one pixel takes to decode, every file would be refused.
+        {{"--max-memory", "1", "x"},
+         "the memory size must be at least 5M, what the smallest file needs, not '1'"},
+        {{"--max-memory=5119K", "x"},
+         "the memory size must be at least 5M, what the smallest file needs, not '5119K'"},
         {{"--files-from="}, "option --files-from needs a file"},
         {{"--bogus", "x"}, "unknown option '--bogus'"},
         // Control characters are shown escaped.
@@ -666,12 +671,13 @@ TEST_F(BatchCommandTest, FilesFromListsAfterThePathsByLineOrByNul) {
 }
 
 TEST_F(BatchCommandTest, MaxMemoryBoundsEachFilesDecoding) {
-    // Halving 2000 x 2000 makes a 3 MB picture: more than 1 MiB, well within 64 MiB.
+    // Halving 2000 x 2000 takes 9 MiB with the decoder's own: more than 8 MiB, well within
+    // 64 MiB.
     const std::string big = Jpeg("M/big.jpg", 2000, 2000);
-    const Outcome tight = RunBatchProgram({"--max-memory", "1M", big});
+    const Outcome tight = RunBatchProgram({"--max-memory", "8M", big});
     EXPECT_EQ(tight.status, 1);
     EXPECT_EQ(tight.err, "processing 0 / 1\n" + big +
-                             ": needs 9 MiB, over the memory budget of 1 MiB (--max-memory)\n");
+                             ": needs 9 MiB, over the memory budget of 8 MiB (--max-memory)\n");
     EXPECT_FALSE(fs::exists(Root() + "/M/M/big.jpg"));
     const Outcome roomy = RunBatchProgram({"--max-memory=64m", "--jobs", "2", big});
     EXPECT_EQ(roomy.status, 0) << roomy.err;
