@@ -7,6 +7,8 @@
 #include <fstream>
 #include <system_error>
 
+#include <sys/stat.h>
+
 #include "cli/batch_options.h"
 #include "cli/dry_run.h"
 #include "cli/escaped_text.h"
@@ -42,23 +44,24 @@ public:
     Collection(std::istream& in, std::ostream& err) : in_(in), err_(err) {}
 
     // Adds a path as a dropped name: a folder's JPEG files, or a file as it is. A path that
-    // does not exist is reported.
+    // cannot be looked at (missing, behind a folder this user may not enter) is listed as a
+    // file all the same: the run fails to open it and reports it as any unreadable file,
+    // in its place in the list.
     void AddPath(const std::string& path) {
-        std::error_code ec;
-        const fs::file_status status = fs::status(path, ec);
-        if (!fs::exists(status)) {
-            const std::error_code reason =
-                ec ? ec : std::make_error_code(std::errc::no_such_file_or_directory);
-            err_ << kProgram << ": cannot access " << Quoted(path) << ": " << reason.message()
-                 << '\n';
-            missing_ = true;
-        } else if (fs::is_directory(status)) {
+        struct stat status {};
+        const bool found = stat(path.c_str(), &status) == 0;
+        if (found && S_ISDIR(status.st_mode)) {
             AddDroppedFolder(files_, ListedPath(path));
-        } else {
-            TListe_File entry;
-            entry.FullName = ListedPath(path);
-            files_.push_back(entry);
+            return;
         }
+        // A missing "name/" is listed as "name", so that it keeps its own name.
+        std::string file = path;
+        if (!found && errno == ENOENT) {
+            while (file.size() > 1 && file.back() == '/') file.pop_back();
+        }
+        TListe_File entry;
+        entry.FullName = ListedPath(file);
+        files_.push_back(entry);
     }
 
     // Adds every path of a list file ("-": the standard input); false when it cannot be read.
@@ -81,7 +84,6 @@ public:
     }
 
     std::vector<TListe_File>& Files() { return files_; }
-    bool Missing() const { return missing_; }
 
 private:
     bool Unreadable(const std::string& list, int error_number) {
@@ -93,7 +95,6 @@ private:
     std::istream& in_;
     std::ostream& err_;
     std::vector<TListe_File> files_;
-    bool missing_ = false;
 };
 
 }  // namespace
@@ -147,9 +148,8 @@ int RunBatchCommand(const std::vector<std::string>& args, std::istream& in, std:
     if (control.StopRequested()) return kExitSomeFailed;
     std::vector<TListe_File>& files = collection.Files();
     if (files.empty()) {
-        // Nothing to run; a path that was not found has been reported already.
-        if (!collection.Missing()) err << kProgram << ": no JPEG file found\n";
-        return collection.Missing() ? kExitSomeFailed : kExitAllWritten;
+        err << kProgram << ": no JPEG file found\n";
+        return kExitAllWritten;
     }
     for (TListe_File& entry : files) DeriveEntryNames(entry);
 
@@ -164,7 +164,7 @@ int RunBatchCommand(const std::vector<std::string>& args, std::istream& in, std:
         // A file written from damaged data counts as one that failed.
         all_written = written == static_cast<int32_t>(files.size()) && view.DamagedFiles() == 0;
     }
-    return all_written && !collection.Missing() ? kExitAllWritten : kExitSomeFailed;
+    return all_written ? kExitAllWritten : kExitSomeFailed;
 }
 
 }  // namespace pixmora

@@ -16,6 +16,8 @@ namespace pixmora {
 inline constexpr int kExitAllWritten = 0;
 inline constexpr int kExitSomeFailed = 1;
 inline constexpr int kExitUsage = 2;
+// What was written to standard output did not reach it (a full disk, a closed pipe).
+inline constexpr int kExitOutputError = 2;
 
 // The run's settings from the command line's options (jobs: one per online core unless
 // given).

@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "cli/escaped_text.h"
+#include "engine/codec/jpeg_header.h"
+#include "engine/run/file_resize.h"
 
 namespace pixmora {
 
@@ -16,6 +18,7 @@ constexpr int kMostJobs = 1024;
 constexpr uint64_t kMostBoxSide = 65500;
 constexpr uint64_t kLeastQuality = 1;
 constexpr uint64_t kMostQuality = 100;
+constexpr uint64_t kMebibyte = uint64_t{1} << 20;
 
 std::string Quoted(const std::string& text) { return "'" + EscapeControlCharacters(text) + "'"; }
 
@@ -44,7 +47,18 @@ uint64_t ParseCount(const std::string& text, const std::string& what, uint64_t m
     return value;
 }
 
-// Bytes, or kibi-, mebi-, gibi- or tebibytes with the suffix K, M, G or T.
+// The least memory budget a run can use, in whole mebibytes: what the smallest picture,
+// one pixel, takes to be decoded and resized. Below it every file would be refused.
+uint64_t LeastMemoryBudget() {
+    TJPEGHeader smallest;
+    smallest.width = 1;
+    smallest.height = 1;
+    const uint64_t need = FileMemoryNeed(smallest, 1, 1);
+    return (need + kMebibyte - 1) / kMebibyte * kMebibyte;
+}
+
+// Bytes, or kibi-, mebi-, gibi- or tebibytes with the suffix K, M, G or T; at least
+// LeastMemoryBudget.
 uint64_t ParseMemory(const std::string& text) {
     static const std::string kSuffixes = "KMGT";
     std::string digits = text;
@@ -67,6 +81,11 @@ uint64_t ParseMemory(const std::string& text) {
             "the memory size must be a whole number above 0, in bytes or followed "
             "by K, M, G or T, not " +
             Quoted(text));
+    }
+    const uint64_t least = LeastMemoryBudget();
+    if ((value << shift) < least) {
+        throw UsageError("the memory size must be at least " + std::to_string(least / kMebibyte) +
+                         "M, what the smallest file needs, not " + Quoted(text));
     }
     return value << shift;
 }
@@ -184,28 +203,33 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
 }
 
 std::string BatchUsage() {
-    return "Usage: pixmora-batch [OPTION]... PATH...\n"
-           "  or:  pixmora-batch [OPTION]... --files-from FILE [PATH]...\n"
-           "Resizes JPEG files by N percent, or into a box, and writes each copy, under its\n"
-           "own name, into a sub folder named after the folder that holds the file: inside\n"
-           "that folder, or inside DIR. A PATH that is a folder adds its JPEG files and\n"
-           "those of its direct sub folders (no deeper); a PATH that is a file is added as\n"
-           "it is.\n"
-           "\n"
-           "  --ratio N            scale in percent, a whole number above 0 (default 50)\n"
-           "  --fit WxH            instead of a ratio, shrink each picture as it is shown\n"
-           "                       to fit inside W x H pixels, keeping its proportions; a\n"
-           "                       picture already inside keeps its size\n"
-           "  --quality N          JPEG quality of the copies, 1 to 100 (default 90)\n"
-           "  --filter NAME        resampling: nearest (default: each pixel the source pixel\n"
-           "                       it falls on) or lanczos (Lanczos-3, smoother)\n"
-           "  --keep-metadata      also carry the Exif data, XMP, IPTC and comments (by\n"
-           "                       default only the orientation and the colour profile)\n"
-           "  --fixed-folder DIR   create the sub folders inside DIR, an existing folder\n"
-           "  -j, --jobs N         resize N files at a time (default: one per online core)\n"
-           "  --max-memory SIZE    memory the whole run may take for decoding, in bytes or\n"
-           "                       with K, M, G or T (default: half the physical memory,\n"
-           "                       or of the control group's memory limit if smaller)\n"
+    return std::string(
+               "Usage: pixmora-batch [OPTION]... PATH...\n"
+               "  or:  pixmora-batch [OPTION]... --files-from FILE [PATH]...\n"
+               "Resizes JPEG files by N percent, or into a box, and writes each copy, under its\n"
+               "own name, into a sub folder named after the folder that holds the file: inside\n"
+               "that folder, or inside DIR. A PATH that is a folder adds its JPEG files and\n"
+               "those of its direct sub folders (no deeper); a PATH that is a file is added as\n"
+               "it is.\n"
+               "\n"
+               "  --ratio N            scale in percent, a whole number above 0 (default 50)\n"
+               "  --fit WxH            instead of a ratio, shrink each picture as it is shown\n"
+               "                       to fit inside W x H pixels, keeping its proportions; a\n"
+               "                       picture already inside keeps its size (x or X, each\n"
+               "                       side a whole number from 1 to 65500)\n"
+               "  --quality N          JPEG quality of the copies, 1 to 100 (default 90)\n"
+               "  --filter NAME        resampling: nearest (default: each pixel the source pixel\n"
+               "                       it falls on) or lanczos (Lanczos-3, smoother)\n"
+               "  --keep-metadata      also carry the Exif data, XMP, IPTC and comments (by\n"
+               "                       default only the orientation and the colour profile)\n"
+               "  --fixed-folder DIR   create the sub folders inside DIR, an existing folder\n"
+               "  -j, --jobs N         resize N files at a time (default: one per online core)\n"
+               "  --max-memory SIZE    memory the whole run may take for decoding, in bytes or\n"
+               "                       with K, M, G or T, at least ") +
+           std::to_string(LeastMemoryBudget() / kMebibyte) +
+           "M (default: half the\n"
+           "                       physical memory, or of the control group's memory limit\n"
+           "                       if smaller)\n"
            "  --files-from FILE    also take the paths listed in FILE, one per line, after\n"
            "                       the PATH arguments; FILE - reads standard input\n"
            "  --null               the lists of --files-from are separated by NUL characters\n"
@@ -218,11 +242,12 @@ std::string BatchUsage() {
            "\n"
            "The outputs are the same whatever the number of jobs. Ctrl-C (or SIGTERM,\n"
            "SIGHUP, SIGQUIT) stops after the files in progress; a second one quits at once.\n"
-           "Neither leaves a partial file. A file with damaged data is written all the same\n"
-           "and reported.\n"
+           "Neither leaves a partial file. A file whose pixel data is damaged is written\n"
+           "all the same and reported; one that cannot be read (a missing PATH too) is\n"
+           "reported and no new file is started.\n"
            "Exit status: 0 when every file was written (with --dry-run: would be written),\n"
            "1 when a file failed or had damaged data, or the run ended early, 2 for a\n"
-           "command line that cannot be run.\n";
+           "command line that cannot be run or a standard output that cannot be written.\n";
 }
 
 }  // namespace pixmora

@@ -1,10 +1,11 @@
 // Linux side of the whole-or-nothing write: O_TMPFILE + linkat, with a hidden named
-// temporary as fallback. SIGINT, SIGTERM, SIGHUP and SIGQUIT are held back while a hidden
-// name is made, renamed or removed, so that a handler ending the process cannot leave one
-// behind half made (a pending file waiting under a hidden name is one a killed writer
-// left: the next writer of that destination removes it); a writer
-// holds an flock on its temporary until the rename, so that the next writer of the same
-// destination can tell a temporary left by SIGKILL (unlocked) from one in use.
+// temporary as fallback. A hidden name is "." + name + "." + random letters + suffix, made
+// with O_EXCL and drawn again while taken, so that no name planted in the folder (a link, a
+// file of another user) can hold a write up. SIGINT, SIGTERM, SIGHUP and SIGQUIT are held
+// back while a hidden name is made, renamed or removed, so that a handler ending the
+// process cannot leave one behind half made. A writer holds an flock on its temporary from
+// the moment it has a name until the rename, so that a sweep of the folder can tell a
+// temporary left by SIGKILL (unlocked) from one in use.
 #include "engine/files/atomic_file_writer.h"
 
 #include <cerrno>
@@ -12,13 +13,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,9 +36,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kTemporarySuffix = ".pixmora-tmp";
-// Each failed attempt waits for a live writer of the same file, which may take the name
-// again first; a few dozen turns make losing every one of them practically impossible.
-constexpr int kClaimAttempts = 64;
+constexpr std::string_view kNameLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// The random part of a hidden name: 62^8 names, about 2^47.
+constexpr size_t kRandomLetters = 8;
+// A name is drawn again only when one is taken; losing this many draws in a row means
+// something other than chance fills the folder.
+constexpr int kClaimAttempts = 100;
 
 // Holds back the signals that end the process while alive.
 class TSignalHold {
@@ -85,24 +93,46 @@ uint64_t NameHash(std::string_view name) {
     return hash;
 }
 
-// The one hidden name a destination's bytes wait under: "." + name + suffix. When that would
-// pass the folder's name limit, the name is cut (between two UTF-8 characters) and followed
-// by a hash of the whole name. Being fixed, it lets the next writer of the destination find
-// a temporary that a killed writer left.
+// Random letters for a hidden name, from the kernel's generator (std::random_device where
+// getrandom is missing).
+std::string RandomLetters() {
+    unsigned char bytes[kRandomLetters];
+    size_t got = 0;
+    while (got < sizeof bytes) {
+        const ssize_t n = getrandom(bytes + got, sizeof bytes - got, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    if (got < sizeof bytes) {
+        std::random_device device;
+        for (unsigned char& byte : bytes) byte = static_cast<unsigned char>(device());
+    }
+    std::string letters;
+    // 256 is 4 x 62 + 8: the first letters come a little more often, of no matter here.
+    for (const unsigned char byte : bytes) letters += kNameLetters[byte % kNameLetters.size()];
+    return letters;
+}
+
+// A fresh hidden name for a destination's bytes: "." + name + "." + random letters +
+// suffix. When that would pass the folder's name limit, the name is cut (between two UTF-8
+// characters) and followed by a hash of the whole name.
 std::string TemporaryName(const std::string& folder, const std::string& name) {
     const long limit = pathconf(folder.c_str(), _PC_NAME_MAX);
     const size_t name_max = limit > 0 ? static_cast<size_t>(limit) : 255;
+    const size_t added = 2 + kRandomLetters + kTemporarySuffix.size();
     std::string kept = name;
-    if (1 + name.size() + kTemporarySuffix.size() > name_max) {
+    if (name.size() + added > name_max) {
         char hash[20];
         std::snprintf(hash, sizeof hash, "~%016llx",
                       static_cast<unsigned long long>(NameHash(name)));
-        const size_t fixed = 1 + std::string_view(hash).size() + kTemporarySuffix.size();
+        const size_t fixed = std::string_view(hash).size() + added;
         size_t cut = name_max > fixed ? name_max - fixed : 0;
         while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
         kept = name.substr(0, cut) + hash;
     }
-    return (fs::path(folder) / ("." + kept + std::string(kTemporarySuffix))).string();
+    return (fs::path(folder) / ("." + kept + "." + RandomLetters() + std::string(kTemporarySuffix)))
+        .string();
 }
 
 // The file a chain of symbolic links leads to, whether it exists or not; path itself when
@@ -196,28 +226,34 @@ bool SameFile(int fd, const std::string& path) {
            open_file.st_dev == named.st_dev && open_file.st_ino == named.st_ino;
 }
 
-// Removes the file under a hidden name once no writer holds it: a live writer keeps its
-// temporary locked until the rename, so its lock is waited for (or, with LOCK_NB, the file
-// is left to it); a killed one held none.
-void RemoveIfAbandoned(const std::string& temporary, int lock_flags = 0) {
-    int fd = open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+// Removes the regular file at path unless a writer holds it: a live writer keeps its
+// temporary locked until the rename, a killed one held none. Where the file system has no
+// locks, nothing is taken for abandoned.
+void RemoveIfUnlocked(const std::string& path) {
+    struct stat named;
+    // Looked at before it is opened: opening a device or a pipe may have effects of its own.
+    if (lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return;
+    int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0 && errno == EACCES)
-        fd = open(temporary.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        fd = open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return;
     TFileDescriptor file(fd);
     struct stat status;
-    if (!LockExclusive(file.Get(), lock_flags) || fstat(file.Get(), &status) != 0) return;
-    if (S_ISREG(status.st_mode) && SameFile(file.Get(), temporary)) unlink(temporary.c_str());
+    if (fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return;
+    if (!LockExclusive(file.Get(), LOCK_NB)) return;
+    if (SameFile(file.Get(), path)) unlink(path.c_str());
 }
 
-// Puts a file locked by this writer under the hidden name: place() creates it or names the
-// unnamed one, and fails with EEXIST while another file has the name. Returns 0 or errno.
+// Puts a file locked by this writer under a fresh hidden name for the destination name in
+// folder: place(temporary) creates it or names the unnamed one, and fails with EEXIST while
+// the name is taken. Returns 0 or errno; temporary is the name tried last.
 template <typename Place>
-int ClaimHiddenName(const std::string& temporary, Place place) {
+int ClaimHiddenName(const std::string& folder, const std::string& name, std::string& temporary,
+                    Place place) {
     for (int attempt = 0; attempt < kClaimAttempts; ++attempt) {
-        const int error_number = place();
+        temporary = TemporaryName(folder, name);
+        const int error_number = place(temporary);
         if (error_number != EEXIST) return error_number;
-        RemoveIfAbandoned(temporary);
     }
     return EEXIST;
 }
@@ -246,11 +282,12 @@ int ReadBack(int fd, std::vector<uint8_t>& bytes) {
     return 0;
 }
 
-// Creates the hidden temporary, locked, into file; 0 or errno (EEXIST while it is taken).
+// Creates the hidden temporary, locked, into file; 0 or errno (EEXIST while the name is
+// taken, by a link too).
 int CreateNamed(const std::string& temporary, TFileDescriptor& file) {
-    file.Reset(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    file.Reset(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (file.Get() < 0) return errno;
-    // A writer clearing abandoned temporaries may have taken this one before it was locked.
+    // A sweep of abandoned temporaries may have taken this one before it was locked.
     // Where the file system has no locks, nothing is ever taken for abandoned.
     LockExclusive(file.Get());
     if (SameFile(file.Get(), temporary)) return 0;
@@ -309,8 +346,8 @@ TPendingFile WriteFilePending(const std::string& path, const uint8_t* data, size
     struct stat existing;
     const bool replaces = ExistingFile(path, target, existing);
     const std::string folder = FolderOf(target);
-    pending.temporary_ = TemporaryName(folder, fs::path(target).filename().string());
-    const std::string& temporary = pending.temporary_;
+    const std::string name = fs::path(target).filename().string();
+    std::string& temporary = pending.temporary_;
 
     // Destroyed in reverse: on a failure the hidden name goes and the file closes, then the
     // signals come.
@@ -330,8 +367,9 @@ TPendingFile WriteFilePending(const std::string& path, const uint8_t* data, size
     }
     if (named) {
         hold.emplace();
-        if (const int error_number =
-                ClaimHiddenName(temporary, [&] { return CreateNamed(temporary, file); }))
+        if (const int error_number = ClaimHiddenName(
+                folder, name, temporary,
+                [&](const std::string& candidate) { return CreateNamed(candidate, file); }))
             Fail(path, error_number);
         hidden.Hold(temporary);
     }
@@ -360,11 +398,7 @@ void TPendingFile::Commit() {
         // name, which lives only between linkat and rename.
         LockExclusive(file.Get());
         int error_number = LinkUnnamed(file.Get(), target_);
-        if (error_number == 0) {
-            // A new file never needs the hidden name; clear what a killed writer left there.
-            RemoveIfAbandoned(temporary_, LOCK_NB);
-            return;
-        }
+        if (error_number == 0) return;  // a new file never needs the hidden name
         if (error_number != EEXIST) {
             // Without /proc an unnamed file cannot be given a name: write it again, named.
             std::vector<uint8_t> bytes;
@@ -374,8 +408,9 @@ void TPendingFile::Commit() {
                 .Commit();
             return;
         }
-        if (const int claim_error =
-                ClaimHiddenName(temporary_, [&] { return LinkUnnamed(file.Get(), temporary_); }))
+        if (const int claim_error = ClaimHiddenName(
+                FolderOf(target_), fs::path(target_).filename().string(), temporary_,
+                [&](const std::string& candidate) { return LinkUnnamed(file.Get(), candidate); }))
             Fail(path_, claim_error);
         hidden.Hold(temporary_);
     }
@@ -383,8 +418,30 @@ void TPendingFile::Commit() {
     hidden.Release();
 }
 
+bool IsHiddenTemporaryName(std::string_view name) {
+    const size_t tail = 1 + kRandomLetters + kTemporarySuffix.size();
+    if (name.size() < 2 + tail || name[0] != '.' || name[name.size() - tail] != '.') return false;
+    if (name.substr(name.size() - kTemporarySuffix.size()) != kTemporarySuffix) return false;
+    const std::string_view letters = name.substr(name.size() - tail + 1, kRandomLetters);
+    return letters.find_first_not_of(kNameLetters) == std::string_view::npos;
+}
+
+void RemoveAbandonedTemporaries(const std::string& folder) {
+    DIR* listing = opendir(folder.c_str());
+    if (!listing) return;
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(listing)) {
+        if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN) continue;
+        if (IsHiddenTemporaryName(entry->d_name)) names.emplace_back(entry->d_name);
+    }
+    closedir(listing);
+    for (const std::string& name : names) RemoveIfUnlocked((fs::path(folder) / name).string());
+}
+
 void WriteFileAtomically(const std::string& path, const uint8_t* data, size_t size,
                          TWriteOptions options) {
+    RemoveAbandonedTemporaries(
+        FolderOf(options.link == TLinkHandling::WriteThrough ? LinkTarget(path) : path));
     // A hidden name may exist from the write to the rename: no signal comes in between.
     const TSignalHold hold;
     WriteFilePending(path, data, size, options).Commit();

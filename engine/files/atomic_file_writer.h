@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace pixmora {
 
@@ -65,16 +66,25 @@ private:
 };
 
 // The first half of WriteFileAtomically: every check and the whole write, with the rules
-// and failures below, but the destination untouched until Commit.
+// and failures below, but the destination untouched until Commit. The folder is not swept.
 TPendingFile WriteFilePending(const std::string& path, const uint8_t* data, size_t size,
                               TWriteOptions options = {});
+
+// Whether a folder entry's name is one the writer gives a file while its bytes wait:
+// "." + the destination's name + "." + 8 random letters and digits + ".pixmora-tmp".
+bool IsHiddenTemporaryName(std::string_view name);
+
+// Removes from folder the regular files under hidden temporary names that no writer holds:
+// those a killed writer left. A temporary in use, by this process or another, is locked by
+// its writer and stays. Reads the whole folder: call it once per folder written into.
+void RemoveAbandonedTemporaries(const std::string& folder);
 
 // Writes size bytes to path, replacing an existing file; the new file keeps the old one's
 // permission bits, and its owner and group where the system allows. A read-only file
 // (IsReadOnlyFile) or a folder is left alone and the write fails with the access-denied
-// (folder: is-a-directory) reason. A hidden temporary that a killed writer left for the
-// same destination is removed. Throws EFCreateError (with the system's reason, ENOSPC for
-// a short write).
+// (folder: is-a-directory) reason. The hidden temporaries that killed writers left in the
+// destination's folder are removed first (for files written one at a time, as the settings
+// file). Throws EFCreateError (with the system's reason, ENOSPC for a short write).
 void WriteFileAtomically(const std::string& path, const uint8_t* data, size_t size,
                          TWriteOptions options = {});
 

@@ -194,6 +194,7 @@ void BatchRun::StartFiles() {
                 list_ended_ = true;
             } else {
                 ++next_considered_;
+                job.sweep = &sweep_;
                 job.output = OutputPath(job.entry, job.settings.fixed_folder_mode,
                                         job.settings.fixed_folder);
                 queue_.Add(static_cast<std::size_t>(job.index), OutputIdentity(job.output),

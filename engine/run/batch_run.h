@@ -30,6 +30,7 @@
 #include "engine/resample/pixel_buffer.h"
 #include "engine/run/batch_run_view.h"
 #include "engine/run/file_result.h"
+#include "engine/run/output_folder_sweep.h"
 #include "engine/run/output_order_queue.h"
 #include "engine/run/run_control.h"
 #include "engine/run/worker_memory.h"
@@ -85,6 +86,7 @@ private:
     RunControl& control_;
     BatchRunView& view_;
     MemoryPool memory_;
+    OutputFolderSweep sweep_;  // used by the workers
 
     // Owner's thread only:
     bool pumping_ = false;

@@ -8,6 +8,7 @@
 #include "engine/resample/picture_for_box.h"
 #include "engine/resample/resize_to_ratio.h"
 #include "engine/resample/resize_with_lanczos.h"
+#include "engine/run/output_folder_sweep.h"
 #include "engine/run/target_size.h"
 
 namespace pixmora {
@@ -154,6 +155,7 @@ FileResult ResizeWithShare(const FileJob& job, WorkerMemory& kept, MemoryReserva
             folders->Ensure(folder);
         else
             EnsureFolder(folder);
+        if (job.sweep) job.sweep->SweepOnce(folder);
         result.failure = RefusalReason(job.entry.FullName, job.output);
         if (result.failure.kind != FailureKind::None) {
             result.outcome = FileOutcome::SaveFailed;

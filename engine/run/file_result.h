@@ -30,11 +30,15 @@ struct FileSettings {
     bool keep_metadata = false;
 };
 
+class OutputFolderSweep;
+
 struct FileJob {
     int32_t index = 0;
     TListe_File entry;  // names derived
     FileSettings settings;
     std::string output;  // the output path composed from the settings
+    // The run's sweep of abandoned temporaries in its output folders; none: no sweep.
+    OutputFolderSweep* sweep = nullptr;
 };
 
 enum class FileOutcome {

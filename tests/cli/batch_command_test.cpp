@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -108,6 +109,39 @@ Outcome RunBatchProgram(const std::vector<std::string>& args,
     return outcome;
 }
 
+// Runs the program with its standard output on the file at out_path; the outcome's out
+// stays empty.
+Outcome RunWithOutputTo(const std::vector<std::string>& args, const char* out_path) {
+    int err_pipe[2];
+    if (pipe(err_pipe) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int out = open(out_path, O_WRONLY);
+        const int null = open("/dev/null", O_RDONLY);
+        if (out < 0 || null < 0) _exit(126);
+        dup2(null, STDIN_FILENO);
+        dup2(out, STDOUT_FILENO);
+        dup2(err_pipe[1], STDERR_FILENO);
+        close(err_pipe[0]);
+        std::vector<std::string> copies = args;
+        std::vector<char*> argv{const_cast<char*>(PIXMORA_BATCH_BINARY)};
+        for (std::string& arg : copies) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        execv(PIXMORA_BATCH_BINARY, argv.data());
+        _exit(127);
+    }
+    close(err_pipe[1]);
+    Outcome outcome;
+    char buffer[4096];
+    for (ssize_t n; (n = read(err_pipe[0], buffer, sizeof buffer)) > 0;)
+        outcome.err.append(buffer, static_cast<std::size_t>(n));
+    close(err_pipe[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return outcome;
+}
+
 class BatchCommandTest : public ::testing::Test {
 protected:
     std::string Jpeg(const std::string& relative, int width, int height) {
@@ -159,11 +193,6 @@ TEST_F(BatchCommandTest, AFailingFileEndsTheRunWithStatusOne) {
     EXPECT_NE(run.err.find(text + ": not a JPEG file\n"), std::string::npos) << run.err;
     EXPECT_TRUE(fs::exists(Root() + "/T/T/a.jpg"));
     EXPECT_FALSE(fs::exists(Root() + "/T/T/c.jpg"));
-
-    // A path that does not exist is reported; the others are still processed.
-    const Outcome missing = RunBatchProgram({Root() + "/nowhere", Root() + "/T/a.jpg"});
-    EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.err.find("nowhere"), std::string::npos);
 }
 
 TEST_F(BatchCommandTest, UsageErrorsAreOneLineAndAPointerToTheHelp) {
@@ -187,6 +216,11 @@ TEST_F(BatchCommandTest, UsageErrorsAreOneLineAndAPointerToTheHelp) {
          "the memory size must be a whole number above 0, in bytes or followed by K, M, G or T, "
          "not '12Q'"},
         {{"--max-memory=99999999999T", "x"}, "the memory size '99999999999T' is too large"},
+        // Below what one pixel takes to decode, every file would be refused.
+        {{"--max-memory", "1", "x"},
+         "the memory size must be at least 5M, what the smallest file needs, not '1'"},
+        {{"--max-memory=5119K", "x"},
+         "the memory size must be at least 5M, what the smallest file needs, not '5119K'"},
         {{"--files-from="}, "option --files-from needs a file"},
         {{"--bogus", "x"}, "unknown option '--bogus'"},
         // Control characters are shown escaped.
@@ -229,6 +263,24 @@ TEST_F(BatchCommandTest, UsageErrorsAreOneLineAndAPointerToTheHelp) {
     EXPECT_EQ(version.out, "pixmora-batch (Pixmora) V2.0\n");
 }
 
+// What cannot be written to standard output is an error, told on standard error, however
+// little there was; a run that writes nothing there does not mind.
+TEST_F(BatchCommandTest, AFullStandardOutputIsAWriteErrorWithStatusTwo) {
+    const std::string a = Jpeg("O/a.jpg", 16, 16);
+    std::vector<std::string> many = {"--dry-run"};
+    many.insert(many.end(), 2000, a);  // more lines than a buffer holds
+    const std::vector<std::vector<std::string>> rows = {
+        {"--dry-run", a}, many, {"--help"}, {"--version"}};
+    for (const std::vector<std::string>& args : rows) {
+        SCOPED_TRACE(args.front() + " " + std::to_string(args.size()));
+        const Outcome full = RunWithOutputTo(args, "/dev/full");
+        EXPECT_EQ(full.status, 2);
+        EXPECT_EQ(full.err, "pixmora-batch: write error: No space left on device\n");
+    }
+    const Outcome run = RunWithOutputTo({a}, "/dev/full");
+    EXPECT_EQ(run.status, 0) << run.err;
+}
+
 TEST_F(BatchCommandTest, TwoDashesEndTheOptions) {
     Jpeg("D/-x.jpg", 20, 20);
     const fs::path before = fs::current_path();
@@ -239,11 +291,13 @@ TEST_F(BatchCommandTest, TwoDashesEndTheOptions) {
     EXPECT_EQ(SizeOf(Root() + "/D/D/-x.jpg"), std::make_pair(10, 10));
 }
 
-TEST_F(BatchCommandTest, APathThatIsNotThereIsReportedAndNoEmptyRunStarts) {
-    const Outcome missing = RunBatchProgram({Root() + "/nowhere"});
+// A path that is not there is listed and fails as a file that cannot be opened: in its place,
+// ending the run.
+TEST_F(BatchCommandTest, APathThatIsNotThereFailsAsAFileThatCannotBeOpened) {
+    const Outcome missing = RunBatchProgram({Root() + "/nowhere/"});
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err,
-              "pixmora-batch: cannot access '" + Root() + "/nowhere': No such file or directory\n");
+              "processing 0 / 1\n" + Root() + "/nowhere: cannot open: No such file or directory\n");
     fs::create_directory(Root() + "/Empty");
     const Outcome empty = RunBatchProgram({Root() + "/Empty"});
     EXPECT_EQ(empty.status, 0);
@@ -477,6 +531,14 @@ TEST_F(BatchCommandTest, TheDryRunForetellsTheRunCaseByCase) {
          },
          "%O/a.jpg: not a JPEG\n%O/b.jpg: not reached: the run ends at line 1\n", 1,
          "%S/a.jpg: not a JPEG file\n"},
+        {"a missing path ends the run",
+         [&](const std::string& f) {
+             return std::vector<std::string>{jpeg(f + "/a.jpg", 16, 16), f + "/nowhere",
+                                             jpeg(f + "/b.jpg", 16, 16)};
+         },
+         "%O/a.jpg: 8 x 8, new\n%O/nowhere: cannot read: No such file or directory\n"
+         "%O/b.jpg: not reached: the run ends at line 2\n",
+         1, "%S/nowhere: cannot open: No such file or directory\n"},
         {"damaged header",
          [&](const std::string& f) {
              const std::string cut = test::MakeJpeg(test::Options(16, 16)).substr(0, 20);
@@ -547,7 +609,7 @@ TEST_F(BatchCommandTest, TheDryRunForetellsTheRunCaseByCase) {
          1, "%S/a.jpg: refused: 65506 x 100 is over the 65500-pixel limit of JPEG\n"},
         {"over the JPEG limit is told before the memory budget",
          [&](const std::string& f) {
-             return std::vector<std::string>{"--ratio", "5200", "--max-memory", "1M",
+             return std::vector<std::string>{"--ratio", "5200", "--max-memory", "5M",
                                              jpeg(f + "/a.jpg", 1280, 1024)};
          },
          "%O/a.jpg: refused: 66560 x 53248 is over the 65500-pixel limit of JPEG\n", 1,
@@ -604,6 +666,21 @@ TEST_F(BatchCommandTest, AnOutputFolderThatCannotBeMadeSaysWhyTheOutputCannotBeW
               source + ": cannot write " + Root() + "/W/W/a.jpg: Not a directory\n");
 }
 
+// What a killed run left in an output folder goes with the next run writing there, whatever
+// file it lists; a temporary that another run in progress holds stays.
+TEST_F(BatchCommandTest, TheNextRunIntoAFolderRemovesTheTemporariesAKilledRunLeft) {
+    const std::string source = Jpeg("K/a.jpg", 16, 16);
+    const std::string abandoned = temp_.WriteFile("K/K/.b.jpg.Ab3dE9xZ.pixmora-tmp", "partial");
+    const std::string held = temp_.WriteFile("K/K/.c.jpg.Zz9aaaaa.pixmora-tmp", "in use");
+    const int holder = open(held.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+    const Outcome run = RunBatchProgram({source});
+    close(holder);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(EntryNames(Root() + "/K/K"),
+              (std::set<std::string>{"a.jpg", ".c.jpg.Zz9aaaaa.pixmora-tmp"}));
+}
+
 TEST_F(BatchCommandTest, FilesFromListsAfterThePathsByLineOrByNul) {
     const std::string a = Jpeg("L/a.jpg", 16, 16);
     Jpeg("L/Sub/b.jpg", 16, 16);
@@ -631,12 +708,13 @@ TEST_F(BatchCommandTest, FilesFromListsAfterThePathsByLineOrByNul) {
 }
 
 TEST_F(BatchCommandTest, MaxMemoryBoundsEachFilesDecoding) {
-    // Halving 2000 x 2000 makes a 3 MB picture: more than 1 MiB, well within 64 MiB.
+    // Halving 2000 x 2000 takes 9 MiB with the decoder's own: more than 8 MiB, well within
+    // 64 MiB.
     const std::string big = Jpeg("M/big.jpg", 2000, 2000);
-    const Outcome tight = RunBatchProgram({"--max-memory", "1M", big});
+    const Outcome tight = RunBatchProgram({"--max-memory", "8M", big});
     EXPECT_EQ(tight.status, 1);
     EXPECT_EQ(tight.err, "processing 0 / 1\n" + big +
-                             ": needs 9 MiB, over the memory budget of 1 MiB (--max-memory)\n");
+                             ": needs 9 MiB, over the memory budget of 8 MiB (--max-memory)\n");
     EXPECT_FALSE(fs::exists(Root() + "/M/M/big.jpg"));
     const Outcome roomy = RunBatchProgram({"--max-memory=64m", "--jobs", "2", big});
     EXPECT_EQ(roomy.status, 0) << roomy.err;

@@ -36,6 +36,11 @@ TEST(BatchOptions, EachChoiceReachesTheFilesSettings) {
     EXPECT_EQ(repeated.fit_width, 65500);
     EXPECT_EQ(repeated.fit_height, 1);
     EXPECT_EQ(repeated.filter, ResampleFilter::Nearest);
+
+    // Leading zeros are only digits.
+    const FileSettings zeros = SettingsOf({"--fit", "05x007", "a.jpg"});
+    EXPECT_EQ(zeros.fit_width, 5);
+    EXPECT_EQ(zeros.fit_height, 7);
 }
 
 }  // namespace

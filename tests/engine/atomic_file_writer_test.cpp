@@ -12,8 +12,10 @@
 #include <string>
 #include <thread>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -233,7 +235,7 @@ TEST_P(AtomicFileWriter, NamesUpToTheLimitAreCreatedAndReplaced) {
 }
 
 // A writer killed (SIGKILL, which cannot be held back) while its temporary has a name
-// leaves it behind; the next write of the same file removes it.
+// leaves it behind; the next whole write into the folder removes it.
 TEST_P(AtomicFileWriter, TheNextWriteRemovesWhatAKilledWriterLeft) {
     TempFolder folder;
     const std::string path = folder.Slash() + "out.jpg";
@@ -254,6 +256,82 @@ TEST_P(AtomicFileWriter, TheNextWriteRemovesWhatAKilledWriterLeft) {
         EXPECT_EQ(EntryNames(folder.Path()), std::set<std::string>{"out.jpg"});
     }
     EXPECT_GT(left_behind, 0) << "no kill hit a named temporary: the test proved nothing";
+}
+
+TPendingFile Pending(const std::string& path, const std::string& bytes, TTemporaryKind kind) {
+    return WriteFilePending(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
+                            {kind, TLinkHandling::Replace});
+}
+
+// A name planted where a writer once put its temporary (here a link to a file elsewhere)
+// holds no write up: each write draws a hidden name of its own, two writes of one file
+// waiting side by side included, and a sweep of the folder leaves them both to their writers.
+TEST_P(AtomicFileWriter, PlantedNamesHoldNoWriteUpAndHiddenNamesAreDrawnAfresh) {
+    TempFolder folder;
+    const std::string victim = folder.WriteFile("elsewhere/victim", "kept");
+    const std::string path = folder.Slash() + "out.jpg";
+    std::filesystem::create_symlink(victim, folder.Slash() + ".out.jpg.pixmora-tmp");
+    const std::set<std::string> planted = EntryNames(folder.Path());
+
+    for (const char* bytes : {"first", "second"}) {
+        TPendingFile one = Pending(path, bytes, GetParam());
+        TPendingFile two = Pending(path, "other", GetParam());
+        std::set<std::string> hidden;
+        for (const std::string& name : EntryNames(folder.Path())) {
+            if (planted.count(name) == 0 && name != "out.jpg") hidden.insert(name);
+        }
+        // Named, each waits under a name of its own; unnamed, under none yet.
+        EXPECT_EQ(hidden.size(), GetParam() == TTemporaryKind::Named ? 2u : 0u);
+        for (const std::string& name : hidden) {
+            EXPECT_TRUE(IsHiddenTemporaryName(name)) << name;
+            EXPECT_EQ(name.rfind(".out.jpg.", 0), 0u) << name;
+        }
+        RemoveAbandonedTemporaries(folder.Path().string());
+        EXPECT_EQ(EntryNames(folder.Path()).size(),
+                  planted.size() + hidden.size() + (std::filesystem::exists(path) ? 1 : 0));
+        two.Commit();
+        one.Commit();  // the earlier write, committed last, wins
+        EXPECT_EQ(ReadFile(path), bytes);
+    }
+    EXPECT_EQ(ReadFile(victim), "kept");
+    std::set<std::string> expected = planted;
+    expected.insert("out.jpg");
+    EXPECT_EQ(EntryNames(folder.Path()), expected);
+}
+
+// Only regular files under the writer's hidden names that nobody holds are swept away.
+TEST(AbandonedTemporaries, OnlyUnheldRegularFilesUnderHiddenNamesGo) {
+    TempFolder folder;
+    const std::string victim = folder.WriteFile("elsewhere/victim", "kept");
+    const std::string abandoned = ".a.jpg.Ab3dE9xZ.pixmora-tmp";
+    const std::string held = ".b.jpg.Zz9aaaaa.pixmora-tmp";
+    folder.WriteFile(abandoned, "left by a killed run");
+    folder.WriteFile(held, "in use");
+    const int holder = open((folder.Slash() + held).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+    std::filesystem::create_symlink(victim, folder.Slash() + ".c.jpg.Qq1qqqqq.pixmora-tmp");
+    std::filesystem::create_directory(folder.Slash() + ".d.jpg.Dd1ddddd.pixmora-tmp");
+    const std::vector<std::string> kept_names = {
+        ".e.jpg.pixmora-tmp",           // no random part
+        "f.jpg.Ab3dE9xZ.pixmora-tmp",   // not hidden
+        ".g.jpg.Ab3dE9x!.pixmora-tmp",  // not a letter
+        ".h.jpg.Ab3dE9x.pixmora-tmp",   // one letter short
+        "..Ab3dE9xZ.pixmora-tmp",       // no destination name
+        ".i.jpg.Ab3dE9xZ.pixmora-tmp~", "a.jpg",
+    };
+    for (const std::string& name : kept_names) folder.WriteFile(name, "x");
+    std::set<std::string> expected = EntryNames(folder.Path());
+    expected.erase(abandoned);
+
+    RemoveAbandonedTemporaries(folder.Path().string());
+    EXPECT_EQ(EntryNames(folder.Path()), expected);
+    EXPECT_EQ(ReadFile(victim), "kept");
+    // Once its writer lets it go, the held one goes too.
+    close(holder);
+    RemoveAbandonedTemporaries(folder.Path().string());
+    expected.erase(held);
+    EXPECT_EQ(EntryNames(folder.Path()), expected);
+    RemoveAbandonedTemporaries(folder.Slash() + "none");  // a missing folder: nothing happens
 }
 
 // Writers of one file in parallel (threads here, processes alike) wait for each other's
