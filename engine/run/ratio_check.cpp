@@ -28,7 +28,7 @@ RatioRefusal CheckRunRatio(int64_t ratio, const std::vector<TListe_File>& files)
     }
     if (ratio <= 100) return refusal;
     for (const TListe_File& entry : files) {
-        const HeaderProbe probe = ProbeJPEGHeader(entry.FullName, kRatioCheckPiece);
+        const HeaderProbe probe = ProbeJPEGHeader(entry.FullName);
         if (!probe.read) continue;
         const int64_t width = ScaledSide(probe.header.width, ratio);
         const int64_t height = ScaledSide(probe.header.height, ratio);

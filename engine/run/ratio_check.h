@@ -2,7 +2,6 @@
 // file larger than JPEG can hold, is refused before any file is touched.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,13 +25,10 @@ struct RatioRefusal {
     int64_t height = 0;
 };
 
-// The header read of each file starts with this many bytes and grows only as the header
-// needs.
-inline constexpr std::size_t kRatioCheckPiece = 4096;
-
-// Checks ratio against the listed files, reading their headers only, and only when the
-// ratio enlarges: up to 100 % no readable source can go over the limit, since libjpeg
-// reads none larger. A file whose header cannot be read is passed over: the run reports it.
+// Checks ratio against the listed files, reading their headers only (one 64 KiB piece for
+// most photos: Exif with its thumbnail often takes most of it), and only when the ratio
+// enlarges: up to 100 % no readable source can go over the limit, since libjpeg reads none
+// larger. A file whose header cannot be read is passed over: the run reports it.
 RatioRefusal CheckRunRatio(int64_t ratio, const std::vector<TListe_File>& files);
 
 // A side of side pixels at ratio (1 to 2^31 - 1) as the run makes it, or, where the run's
