@@ -54,14 +54,17 @@ protected:
                          });
     }
 
-    // Five photos; the second and third take long, so that when the first is done the
-    // third is started beside the second, and nothing else until one of them is done. (A
-    // small third could be done, and the fourth started, before the first is shown.)
-    void DropFiveWithSlowSecondAndThird() {
-        files = {WritePhoto(photos, "a.jpg", 64, 48), WriteSlowPhoto("b.jpg"),
-                 WriteSlowPhoto("c.jpg"), WritePhoto(photos, "d.jpg", 80, 60),
+    // Five photos; the second and third are held at the gate, so that when the first is
+    // done the third is started beside the second, and nothing else until the test opens
+    // the gate.
+    void DropFiveHoldingSecondAndThird() {
+        files = {WritePhoto(photos, "a.jpg", 64, 48), WritePhoto(photos, "b.jpg", 80, 60),
+                 WritePhoto(photos, "c.jpg", 96, 72), WritePhoto(photos, "d.jpg", 80, 60),
                  WritePhoto(photos, "e.jpg", 32, 24)};
         Drop(files);
+        UseGate();
+        gate.Hold(1);
+        gate.Hold(2);
     }
 
     // A photo that takes a while to decode: progressive and large.
@@ -176,14 +179,20 @@ TEST_F(WindowRun, AnEmptyListEndsAtOnce) {
 }
 
 TEST_F(WindowRun, LinesAreMarkedInListOrderWhenALaterFileFinishesFirst) {
-    // Files 1 and 2 start together; 2 is small and done long before 1.
-    files = {WritePhoto(photos, "a.jpg", 64, 48), WriteSlowPhoto("b.jpg"),
+    // File 1 is held while the other worker does 2 and 3.
+    files = {WritePhoto(photos, "a.jpg", 64, 48), WritePhoto(photos, "b.jpg", 80, 60),
              WritePhoto(photos, "c.jpg", 32, 24), WritePhoto(photos, "d.jpg", 40, 30)};
     Drop(files);
     std::vector<std::string> statuses;
     QObject::connect(window->LBX_File->model(), &QAbstractItemModel::dataChanged, Hooks(),
                      [&] { statuses.push_back(Status()); });
-    RunToEnd();
+    UseGate();
+    gate.Hold(1);
+    ClickStart();
+    WaitUntilReached(3);
+    EXPECT_EQ(marked_rows, std::vector<int>{0});
+    gate.Open();
+    WaitForRunEnd();
     EXPECT_EQ(marked_rows, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(ItemTexts(), Marked("1111"));
     EXPECT_EQ(Status(), "processing 4 / 4");
@@ -287,35 +296,40 @@ TEST_F(WindowRun, AnOutputThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
 }
 
 TEST_F(WindowRun, StopFinishesTheTwoFilesInProgressAndStartsNoOther) {
-    files = {WriteSlowPhoto("a.jpg"), WriteSlowPhoto("b.jpg")};
+    files = {WritePhoto(photos, "a.jpg", 64, 48), WritePhoto(photos, "b.jpg", 80, 60)};
     for (int i = 0; i < 4; ++i)
         files.push_back(WritePhoto(photos, "s" + std::to_string(i) + ".jpg", 32, 24));
     Drop(files);
+    UseGate();
+    gate.Hold(0);
+    gate.Hold(1);
     ClickStart();
-    // Both workers are on the two large photos.
+    // Both workers are on the two first photos, held.
     QTest::mouseClick(window->BTN_Stop, Qt::LeftButton);
     EXPECT_TRUE(window->Running());
     EXPECT_TRUE(window->BTN_Start->isEnabled());
     EXPECT_FALSE(window->BTN_Stop->isEnabled());
+    gate.Open();
     WaitForRunEnd();
     ExpectIdle();
     EXPECT_EQ(ItemTexts(), Marked("110000"));
     EXPECT_EQ(Status(), "processing 2 / 6");
     TJPEGImage second;
     second.LoadFromFile(OutputOf(files[1]));
-    EXPECT_EQ(second.Width(), 1200);
+    EXPECT_EQ(second.Width(), 40);
     for (int i = 2; i < 6; ++i) EXPECT_FALSE(Exists(OutputOf(files[i]))) << files[i];
 }
 
 TEST_F(WindowRun, ALineClickedDuringARunIsPreviewed) {
-    DropFiveWithSlowSecondAndThird();
+    DropFiveHoldingSecondAndThird();
     const std::string temporary = home.DataDir() + "jpg_tmp.jpg";
     bool clicked_while_running = false;
     AfterFile(0, [&] {
-        // While the large second file is still under way.
+        // While the second file is held in progress.
         QTimer::singleShot(0, Hooks(), [&] {
             clicked_while_running = window->Running();
             ClickLine(4);
+            gate.Open();
         });
     });
     RunToEnd();
@@ -399,13 +413,14 @@ TEST_F(WindowRun, OfTwoEntriesWithOneOutputTheLaterWins) {
 }
 
 TEST_F(WindowRun, StartClickedWhileAStoppedRunReturnsWaitsForIt) {
-    DropFiveWithSlowSecondAndThird();
+    DropFiveHoldingSecondAndThird();
     AfterFile(0, [this] {
         QTest::mouseClick(window->BTN_Stop, Qt::LeftButton);
         QTest::mouseClick(window->BTN_Start, Qt::LeftButton);
         // No run beside the stopping one: files 1 and 2 are still being finished.
         EXPECT_EQ(Status(), "processing 0 / 5");
         EXPECT_TRUE(window->Running());
+        gate.Open();
     });
     std::vector<std::string> status_at_rebuild;
     QObject::connect(window->LBX_File->model(), &QAbstractItemModel::modelReset, Hooks(),
@@ -421,13 +436,14 @@ TEST_F(WindowRun, StartClickedWhileAStoppedRunReturnsWaitsForIt) {
 }
 
 TEST_F(WindowRun, ClosingDuringARunSavesAtOnceFinishesTheFilesInProgressAndCloses) {
-    DropFiveWithSlowSecondAndThird();
+    DropFiveHoldingSecondAndThird();
     AfterFile(0, [&] {
         EXPECT_FALSE(window->close());
         EXPECT_TRUE(window->isVisible());
         const std::vector<std::string> strings =
             test::SectionLines(ReadFile(home.SettingsFile()), "string");
         EXPECT_EQ(strings.back(), "folder=");
+        gate.Open();
     });
     ClickStart();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }));
