@@ -2,6 +2,7 @@
 #include "ui/mask_edit.h"
 
 #include <charconv>
+#include <limits>
 #include <string>
 
 #include <QKeyEvent>
@@ -18,6 +19,22 @@ int32_t IntegerBoxValue(const QString& text) {
     const auto [end, error] = std::from_chars(first, last, value);
     if (error != std::errc() || end != last) return 0;
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
+}
+
+int64_t IntegerBoxWideValue(const QString& text) {
+    if (text.isEmpty()) return 0;
+    const std::string bytes = text.toStdString();
+    const char* first = bytes.data();
+    const char* last = first + bytes.size();
+    if (*first == '+' && last - first > 1 && first[1] != '-') ++first;
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (end != last) return 0;
+    if (error == std::errc::result_out_of_range) {
+        return *first == '-' ? std::numeric_limits<int64_t>::min()
+                             : std::numeric_limits<int64_t>::max();
+    }
+    return error == std::errc() ? value : 0;
 }
 
 TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent) {

@@ -11,6 +11,10 @@ namespace pixmora {
 // The text as a whole number: empty gives 0; otherwise a signed decimal 64-bit number of
 // which the low 32 bits are kept; text that is no such number gives 0.
 int32_t IntegerBoxValue(const QString& text);
+// The text as a whole number without the 32-bit cut, so that a number too large for the
+// box's integer is not taken for the small one it wraps to: empty or no number gives 0; a
+// number beyond 64 bits gives the nearest 64-bit one.
+int64_t IntegerBoxWideValue(const QString& text);
 
 class TMaskEdit : public QLineEdit {
     Q_OBJECT
@@ -18,6 +22,7 @@ public:
     explicit TMaskEdit(QWidget* parent = nullptr);
 
     int32_t AsInteger() const { return IntegerBoxValue(text()); }
+    int64_t AsWideInteger() const { return IntegerBoxWideValue(text()); }
 
     QString Text() const { return text(); }
     // Stores the text unchanged, caret at the start, nothing selected.

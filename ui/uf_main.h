@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "engine/files/file_entry.h"
 #include "engine/run/batch_run.h"
 #include "engine/run/batch_run_view.h"
+#include "engine/run/file_gate.h"
 #include "engine/run/latest_mailbox.h"
 #include "engine/run/measure_label.h"
 #include "engine/run/preview.h"
@@ -173,6 +175,8 @@ public:
     bool Running() const { return run_phase_.Running(); }
     // Files in progress at once in a run; 0, the start, means one per online core.
     int RunJobs = 0;
+    // What the run's workers pass before each file; none lets them through at once.
+    FileGate* RunGate = nullptr;
     // Whether the preview last asked for is still being made: the box and the figures show
     // the one before it until then.
     bool PreviewPending() const { return preview_pending_; }
@@ -198,7 +202,8 @@ public:
     void RepaintProgress();
     // The modal failure message; returns when the user has closed it.
     void ShowFailureMessage(const std::string& text);
-    // Read anew at each use: the ratio box's integer, the fixed-folder choice, its folder.
+    // The ratio box's integer, the fixed-folder choice and its folder, as they read now: a
+    // run takes them once, at Start; the preview at each request.
     int32_t RatioInteger() const;
     bool FixedFolderMode() const;
     std::string FixedFolder() const;
@@ -285,6 +290,16 @@ private:
     std::atomic<bool> run_woken_{false};  // a PumpRun is queued
     std::unique_ptr<RunControl> run_control_;
     std::unique_ptr<BatchRun> run_;
+    // The settings taken when Start was pressed: one run gives one result, whatever the
+    // boxes read meanwhile.
+    FileSettings run_settings_;
+    // The lines the run has written (index, FullName): a rebuild during the run keeps their
+    // marks.
+    std::map<int32_t, std::string> run_written_;
+    // Clear list during the run: the files still in progress show nothing more.
+    bool run_cleared_ = false;
+    // Whether the ratio can serve a run over the list; a box says why not.
+    bool RatioAccepted();
     bool placement_pending_ = false;
     QElapsedTimer shown_;         // since the window was first shown
     PlacementRect placed_frame_;  // the outer rectangle the store asked for

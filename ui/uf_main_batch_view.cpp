@@ -5,6 +5,7 @@
 #include "collect/file_list.h"
 #include "engine/codec/jpeg_image.h"
 #include "engine/run/batch_run.h"
+#include "engine/run/failure_reason.h"
 #include "engine/text/number_text.h"
 #include "ui/browse_edit.h"
 #include "ui/failure_box.h"
@@ -25,7 +26,16 @@ namespace pixmora {
 void TF_Main::SetStartEnabled(bool enabled) { BTN_Start->setEnabled(enabled); }
 void TF_Main::SetStopEnabled(bool enabled) { BTN_Stop->setEnabled(enabled); }
 
-void TF_Main::RefreshFileList() { pixmora::RefreshFileList(Files, *this); }
+void TF_Main::RefreshFileList() {
+    pixmora::RefreshFileList(Files, *this);
+    if (!Running()) return;
+    // The rebuild unmarks every line; those the run has written keep their mark.
+    for (const auto& [index, full_name] : run_written_) {
+        if (static_cast<std::size_t>(index) < Files.size() &&
+            Files[static_cast<std::size_t>(index)].FullName == full_name)
+            SetLineText(index, full_name + "|1");
+    }
+}
 
 void TF_Main::SelectLine(int32_t index) { LBX_File->SetItemIndex(index); }
 
@@ -41,9 +51,7 @@ bool TF_Main::StartFile(int32_t index, TListe_File& entry, FileSettings& setting
     // Clear list or a rebuild may have shortened the list: the run ends at its end.
     if (index < 0 || static_cast<std::size_t>(index) >= Files.size()) return false;
     entry = Files[static_cast<std::size_t>(index)];
-    settings.ratio = RatioInteger();
-    settings.fixed_folder_mode = FixedFolderMode();
-    settings.fixed_folder = FixedFolder();
+    settings = run_settings_;
     settings.box_width = IMG_Source->width();
     settings.box_height = IMG_Source->height();
     return true;
@@ -54,23 +62,28 @@ void TF_Main::FileDone(int32_t index, const TListe_File& entry, const FileResult
     // The line still shows the file done: the list may have been rebuilt meanwhile.
     const bool listed = static_cast<std::size_t>(index) < Files.size() &&
                         Files[static_cast<std::size_t>(index)].FullName == entry.FullName;
-    if (listed) SelectLine(index);
-    if (result.measured) {
+    // After Clear list the window shows an empty list: the files still in progress are
+    // finished without showing themselves over it; their failures are still told.
+    const bool shown = !run_cleared_;
+    if (shown && listed) SelectLine(index);
+    if (shown && result.measured) {
         IMG_Source->SetPicture(ImageOf(result.shown).copy());
         SetMeasureText(MeasureLabel::Width, "Width : " + FormatIntText(result.source_width));
         SetMeasureText(MeasureLabel::Height, "Height : " + FormatIntText(result.source_height));
         SetMeasureText(MeasureLabel::Size, SizeText(entry.FullName));
     }
-    if (result.outcome == FileOutcome::LoadFailed) {
-        // The run ends here; the progress keeps its last values.
-        ShowFailureMessage(kFileErrorPrefix + entry.FullName);
-        return;
-    }
     if (result.outcome == FileOutcome::Saved) {
+        run_written_[index] = entry.FullName;
         if (listed) SetLineText(index, entry.FullName + "|1");
     } else {
-        ShowFailureMessage(kFileErrorPrefix + entry.FullName);
+        // The file's name first, then why: the file itself is often sound (an output that
+        // cannot be written, a picture too small for the ratio).
+        ShowFailureMessage(kFileErrorPrefix + entry.FullName + "\n" +
+                           FailureReasonText(result.failure));
     }
+    // A load failure ends the run here; the progress keeps its last values. (Clear list may
+    // also have come while the box was up.)
+    if (result.outcome == FileOutcome::LoadFailed || run_cleared_) return;
     SetMeasureText(MeasureLabel::WidthNew, "Width : " + FormatIntText(result.target_width));
     SetMeasureText(MeasureLabel::HeightNew, "Height : " + FormatIntText(result.target_height));
     SetMeasureText(MeasureLabel::SizeNew, SizeText(result.output));

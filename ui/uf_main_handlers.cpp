@@ -9,11 +9,13 @@
 #include "collect/settings.h"
 #include "engine/run/batch_run.h"
 #include "engine/run/online_cores.h"
+#include "engine/run/ratio_check.h"
 #include "ui/browse_edit.h"
 #include "ui/drop_target.h"
 #include "ui/failure_box.h"
 #include "ui/image.h"
 #include "ui/image_list_box.h"
+#include "ui/mask_edit.h"
 #include "ui/native_text.h"
 #include "ui/panel_fill.h"
 #include "ui/radio_button.h"
@@ -122,9 +124,19 @@ void TF_Main::UpdateVersionFetched() {
 }
 
 void TF_Main::BTN_StartClick() {
+    // A ratio that cannot work would only fail file after file. (A Start that waits for a
+    // stopping run is checked when it is taken.)
+    if (run_phase_.Phase() == RunPhase::Idle && !RatioAccepted()) return;
     // Start is usable again as soon as Stop is pressed, but the stopped run is still
     // finishing its files: the new run begins after it, never beside it.
     if (run_phase_.StartClicked()) RunBatch();
+}
+
+bool TF_Main::RatioAccepted() {
+    const RatioRefusal refusal = CheckRunRatio(EDT_Ratio->AsWideInteger(), Files);
+    if (refusal.kind == RatioRefusalKind::None) return true;
+    ShowErrorBox(this, RatioRefusalText(refusal));
+    return false;
 }
 
 void TF_Main::RunBatch() {
@@ -132,6 +144,13 @@ void TF_Main::RunBatch() {
     SetStopEnabled(true);
     Run.StopRequested = false;
     Run.FileCount = static_cast<int32_t>(Files.size());
+    // Taken once: a change made during the run is for the next one.
+    run_settings_ = FileSettings();
+    run_settings_.ratio = RatioInteger();
+    run_settings_.fixed_folder_mode = FixedFolderMode();
+    run_settings_.fixed_folder = FixedFolder();
+    run_written_.clear();
+    run_cleared_ = false;
     try {
         RefreshFileList();
     } catch (...) {
@@ -143,6 +162,7 @@ void TF_Main::RunBatch() {
     RepaintProgress();
     BatchRunOptions options;
     options.jobs = RunJobs > 0 ? RunJobs : OnlineCores();
+    options.gate = RunGate;
     run_control_ = std::make_unique<RunControl>();
     run_ = std::make_unique<BatchRun>(Run.FileCount, options, *run_control_, *this);
     PumpRun();
@@ -192,6 +212,15 @@ void TF_Main::BTN_StopClick() {
 void TF_Main::BTN_Clear_ListeClick() {
     Files.clear();
     RefreshFileList();
+    if (Running()) {
+        // The run starts no file after this; the progress reads as for an empty list, and
+        // the files still in progress leave it so.
+        run_cleared_ = true;
+        SetStatusCaption(ProcessingText(0, 0));
+        SetProgressMax(0);
+        SetProgressValue(0);
+        RepaintProgress();
+    }
     LBX_FileClick();
 }
 

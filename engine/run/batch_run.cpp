@@ -88,6 +88,7 @@ void BatchRun::Work() {
         FileJob job = std::move(jobs_.front());
         jobs_.pop_front();
         lock.unlock();
+        if (options_.gate) options_.gate->Pass(job.index);
         FileResult result = ResizeListedFile(job, kept, memory_, control_, &folders_);
         lock.lock();
         done_.emplace(job.index, std::move(result));
@@ -212,6 +213,7 @@ void BatchRun::StartFiles() {
         started_entries_.emplace(job.index, job.entry);
         if (workers_.empty()) {
             // No thread could be had: the owner does the file itself.
+            if (options_.gate) options_.gate->Pass(job.index);
             FileResult result = ResizeListedFile(job, inline_memory_, memory_, control_, &folders_);
             const std::lock_guard<std::mutex> lock(mutex_);
             done_.emplace(job.index, std::move(result));

@@ -29,6 +29,7 @@
 #include "engine/memory/memory_pool.h"
 #include "engine/resample/pixel_buffer.h"
 #include "engine/run/batch_run_view.h"
+#include "engine/run/file_gate.h"
 #include "engine/run/file_result.h"
 #include "engine/run/output_folder_sweep.h"
 #include "engine/run/output_order_queue.h"
@@ -49,6 +50,8 @@ struct BatchRunOptions {
     // Entries started past one that waits for an earlier file's output; 0 keeps the starts
     // in list order.
     int look_ahead = 0;
+    // Passed before each file is resized; none lets every file through at once.
+    FileGate* gate = nullptr;
 };
 
 class BatchRun {

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "engine/codec/jpeg_image.h"
+#include "support/held_files.h"
 #include "support/jpeg_maker.h"
 #include "tests/ui/qt_printing.h"
 #include "tests/ui/window_harness.h"
@@ -53,14 +54,17 @@ protected:
                          });
     }
 
-    // Five photos; the second and third take long, so that when the first is done the
-    // third is started beside the second, and nothing else until one of them is done. (A
-    // small third could be done, and the fourth started, before the first is shown.)
-    void DropFiveWithSlowSecondAndThird() {
-        files = {WritePhoto(photos, "a.jpg", 64, 48), WriteSlowPhoto("b.jpg"),
-                 WriteSlowPhoto("c.jpg"), WritePhoto(photos, "d.jpg", 80, 60),
+    // Five photos; the second and third are held at the gate, so that when the first is
+    // done the third is started beside the second, and nothing else until the test opens
+    // the gate.
+    void DropFiveHoldingSecondAndThird() {
+        files = {WritePhoto(photos, "a.jpg", 64, 48), WritePhoto(photos, "b.jpg", 80, 60),
+                 WritePhoto(photos, "c.jpg", 96, 72), WritePhoto(photos, "d.jpg", 80, 60),
                  WritePhoto(photos, "e.jpg", 32, 24)};
         Drop(files);
+        UseGate();
+        gate.Hold(1);
+        gate.Hold(2);
     }
 
     // A photo that takes a while to decode: progressive and large.
@@ -76,7 +80,42 @@ protected:
         Drop(files);
     }
 
-    void TearDown() override { EXPECT_EQ(actions_done, actions_asked); }
+    void TearDown() override {
+        EXPECT_EQ(actions_done, actions_asked);
+        // No worker may be left waiting at a gate that goes before the window.
+        gate.Open();
+        WaitForRunEnd();
+    }
+
+    // The run's workers pass `gate` before each file.
+    void UseGate() { window->RunGate = &gate; }
+    void WaitUntilReached(int index) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return gate.Reached(index); }, 60000)) << index;
+    }
+
+    // Replaces the ratio box's text as the user does: all selected, then typed over.
+    void TypeRatio(const QString& text) {
+        window->EDT_Ratio->setFocus();
+        QTest::keyClick(window->EDT_Ratio, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(window->EDT_Ratio, Qt::Key_Delete);
+        QTest::keyClicks(window->EDT_Ratio, text);
+        ASSERT_EQ(window->EDT_Ratio->Text(), text);
+    }
+
+    // Output widths of `files` in their source folders; 0 for a file not written.
+    std::vector<int> OutputWidths() const {
+        std::vector<int> widths;
+        for (const std::string& file : files) {
+            if (!Exists(OutputOf(file))) {
+                widths.push_back(0);
+                continue;
+            }
+            TJPEGImage output;
+            output.LoadFromFile(OutputOf(file));
+            widths.push_back(output.Width());
+        }
+        return widths;
+    }
 
     // Runs `action` once, as soon as the run marks line `line` as done: before it starts
     // another file.
@@ -108,6 +147,7 @@ protected:
         EXPECT_FALSE(window->BTN_Stop->isEnabled());
     }
 
+    test::HeldFiles gate;
     std::vector<std::string> files;
     std::vector<int> marked_rows;  // in the order the lines were marked
     int actions_asked = 0;
@@ -139,14 +179,20 @@ TEST_F(WindowRun, AnEmptyListEndsAtOnce) {
 }
 
 TEST_F(WindowRun, LinesAreMarkedInListOrderWhenALaterFileFinishesFirst) {
-    // Files 1 and 2 start together; 2 is small and done long before 1.
-    files = {WritePhoto(photos, "a.jpg", 64, 48), WriteSlowPhoto("b.jpg"),
+    // File 1 is held while the other worker does 2 and 3.
+    files = {WritePhoto(photos, "a.jpg", 64, 48), WritePhoto(photos, "b.jpg", 80, 60),
              WritePhoto(photos, "c.jpg", 32, 24), WritePhoto(photos, "d.jpg", 40, 30)};
     Drop(files);
     std::vector<std::string> statuses;
     QObject::connect(window->LBX_File->model(), &QAbstractItemModel::dataChanged, Hooks(),
                      [&] { statuses.push_back(Status()); });
-    RunToEnd();
+    UseGate();
+    gate.Hold(1);
+    ClickStart();
+    WaitUntilReached(3);
+    EXPECT_EQ(marked_rows, std::vector<int>{0});
+    gate.Open();
+    WaitForRunEnd();
     EXPECT_EQ(marked_rows, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(ItemTexts(), Marked("1111"));
     EXPECT_EQ(Status(), "processing 4 / 4");
@@ -156,32 +202,72 @@ TEST_F(WindowRun, LinesAreMarkedInListOrderWhenALaterFileFinishesFirst) {
     EXPECT_EQ(window->LBL_Width->text(), "Width : 40");
 }
 
-TEST_F(WindowRun, ARatioChangedDuringARunCountsFromTheNextFileStarted) {
-    // Files 0 and 1 start together; when 0 is done, 2 starts, and then 0 is shown, where
-    // the ratio changes; 3 starts when 1 or 2 is done. (Both are large, so that 3 cannot
-    // start before 0 is shown.)
-    files = {WritePhoto(photos, "a.jpg", 64, 48), WriteSlowPhoto("b.jpg"), WriteSlowPhoto("c.jpg"),
-             WritePhoto(photos, "d.jpg", 80, 60)};
+TEST_F(WindowRun, SettingsChangedDuringARunAreForTheNextRun) {
+    // The ratio retyped, the fixed folder chosen and another folder typed while the second
+    // file is held in progress; the files after it start only then.
+    const std::string other = photos.Slash() + "Other";
+    std::filesystem::create_directories(other);
+    files = {WritePhoto(photos, "a.jpg", 64, 48), WritePhoto(photos, "b.jpg", 80, 60),
+             WritePhoto(photos, "c.jpg", 96, 72), WritePhoto(photos, "d.jpg", 40, 32)};
     Drop(files);
-    AfterFile(0, [this] { window->EDT_Ratio->SetText("25"); });
+    UseGate();
+    gate.Hold(1);
+    ClickStart();
+    WaitUntilReached(1);
+    TypeRatio("25");
+    QTest::mouseClick(window->RDB_Fix_Folder, Qt::LeftButton);
+    ASSERT_TRUE(window->RDB_Fix_Folder->Checked());
+    window->DED_Dest_Folder->setFocus();
+    window->DED_Dest_Folder->selectAll();
+    QTest::keyClicks(window->DED_Dest_Folder, QString::fromStdString(other));
+    gate.Open();
+    WaitForRunEnd();
+    EXPECT_EQ(OutputWidths(), (std::vector<int>{32, 40, 48, 20}));
+    EXPECT_FALSE(Exists(other + "/" + photos.Path().filename().string()));
+    EXPECT_EQ(window->LBL_Width_New->text(), "Width : 20");
+    EXPECT_TRUE(boxes.ErrorTexts().empty());
+
+    // The next run takes them.
     RunToEnd();
-    const int expected_widths[] = {32, 1200, 1200, 20};  // 50 %, 50 %, 50 %, then 25 %
-    for (int i = 0; i < 4; ++i) {
-        TJPEGImage output;
-        output.LoadFromFile(OutputOf(files[i]));
-        EXPECT_EQ(output.Width(), expected_widths[i]) << files[i];
-    }
+    TJPEGImage moved;
+    moved.LoadFromFile(other + "/" + photos.Path().filename().string() + "/d.jpg");
+    EXPECT_EQ(moved.Width(), 10);
+    EXPECT_TRUE(boxes.ErrorTexts().empty());
+}
+
+TEST_F(WindowRun, ARatioBoxEmptiedDuringARunChangesNothingOfIt) {
+    files = {WritePhoto(photos, "a.jpg", 64, 48), WritePhoto(photos, "b.jpg", 80, 60),
+             WritePhoto(photos, "c.jpg", 96, 72)};
+    Drop(files);
+    UseGate();
+    gate.Hold(1);
+    ClickStart();
+    WaitUntilReached(1);
+    TypeRatio("");
+    gate.Open();
+    WaitForRunEnd();
+    ExpectIdle();
+    EXPECT_EQ(OutputWidths(), (std::vector<int>{32, 40, 48}));
+    EXPECT_EQ(ItemTexts(), Marked("111"));
+    EXPECT_TRUE(boxes.ErrorTexts().empty());
 }
 
 TEST_F(WindowRun, AFileThatIsNoJpegSecondOfFiveEndsTheRunThere) {
-    files = {WriteSlowPhoto("a.jpg"), photos.WriteFile("text.jpg", "not a picture"),
+    files = {WritePhoto(photos, "a.jpg", 64, 48), photos.WriteFile("text.jpg", "not a picture"),
              WritePhoto(photos, "c.jpg", 32, 24), WritePhoto(photos, "d.jpg", 32, 24),
              WritePhoto(photos, "e.jpg", 32, 24)};
     Drop(files);
     bool running_under_box = false;
     boxes.WhileShown([&] { running_under_box = window->Running(); });
-    RunToEnd();
-    EXPECT_EQ(boxes.ErrorTexts(), std::vector<std::string>{"JPEG File error : " + files[1]});
+    // The first file is held while the other worker goes through the rest.
+    UseGate();
+    gate.Hold(0);
+    ClickStart();
+    WaitUntilReached(4);
+    gate.Open();
+    WaitForRunEnd();
+    EXPECT_EQ(boxes.ErrorTexts(),
+              std::vector<std::string>{"JPEG File error : " + files[1] + "\nnot a JPEG file"});
     EXPECT_TRUE(running_under_box);
     ExpectIdle();
     EXPECT_EQ(ItemTexts(), Marked("10000"));
@@ -200,7 +286,8 @@ TEST_F(WindowRun, AnOutputThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
     ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
     Drop(files);
     RunToEnd();
-    EXPECT_EQ(boxes.ErrorTexts(), std::vector<std::string>{"JPEG File error : " + files[0]});
+    EXPECT_EQ(boxes.ErrorTexts(), std::vector<std::string>{"JPEG File error : " + files[0] +
+                                                           "\nread-only output " + locked});
     ExpectIdle();
     EXPECT_EQ(ItemTexts(), Marked("01"));
     EXPECT_EQ(Status(), "processing 2 / 2");
@@ -209,35 +296,40 @@ TEST_F(WindowRun, AnOutputThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
 }
 
 TEST_F(WindowRun, StopFinishesTheTwoFilesInProgressAndStartsNoOther) {
-    files = {WriteSlowPhoto("a.jpg"), WriteSlowPhoto("b.jpg")};
+    files = {WritePhoto(photos, "a.jpg", 64, 48), WritePhoto(photos, "b.jpg", 80, 60)};
     for (int i = 0; i < 4; ++i)
         files.push_back(WritePhoto(photos, "s" + std::to_string(i) + ".jpg", 32, 24));
     Drop(files);
+    UseGate();
+    gate.Hold(0);
+    gate.Hold(1);
     ClickStart();
-    // Both workers are on the two large photos.
+    // Both workers are on the two first photos, held.
     QTest::mouseClick(window->BTN_Stop, Qt::LeftButton);
     EXPECT_TRUE(window->Running());
     EXPECT_TRUE(window->BTN_Start->isEnabled());
     EXPECT_FALSE(window->BTN_Stop->isEnabled());
+    gate.Open();
     WaitForRunEnd();
     ExpectIdle();
     EXPECT_EQ(ItemTexts(), Marked("110000"));
     EXPECT_EQ(Status(), "processing 2 / 6");
     TJPEGImage second;
     second.LoadFromFile(OutputOf(files[1]));
-    EXPECT_EQ(second.Width(), 1200);
+    EXPECT_EQ(second.Width(), 40);
     for (int i = 2; i < 6; ++i) EXPECT_FALSE(Exists(OutputOf(files[i]))) << files[i];
 }
 
 TEST_F(WindowRun, ALineClickedDuringARunIsPreviewed) {
-    DropFiveWithSlowSecondAndThird();
+    DropFiveHoldingSecondAndThird();
     const std::string temporary = home.DataDir() + "jpg_tmp.jpg";
     bool clicked_while_running = false;
     AfterFile(0, [&] {
-        // While the large second file is still under way.
+        // While the second file is held in progress.
         QTimer::singleShot(0, Hooks(), [&] {
             clicked_while_running = window->Running();
             ClickLine(4);
+            gate.Open();
         });
     });
     RunToEnd();
@@ -251,16 +343,40 @@ TEST_F(WindowRun, ALineClickedDuringARunIsPreviewed) {
     EXPECT_TRUE(boxes.ErrorTexts().empty());
 }
 
-TEST_F(WindowRun, ClearListDuringARunStartsNothingMoreAndMarksNoLine) {
-    DropFiveWithSlowSecondAndThird();
-    AfterFile(0, [this] { QTest::mouseClick(window->BTN_Clear_Liste, Qt::LeftButton); });
-    RunToEnd();
+TEST_F(WindowRun, ClearListDuringARunBlanksItsDisplayAndStartsNothingMore) {
+    files = {WritePhoto(photos, "a.jpg", 64, 48), WritePhoto(photos, "b.jpg", 80, 60),
+             WritePhoto(photos, "c.jpg", 96, 72), WritePhoto(photos, "d.jpg", 80, 60),
+             WritePhoto(photos, "e.jpg", 32, 24)};
+    Drop(files);
+    // The first file is shown while the second and third are held in progress.
+    UseGate();
+    gate.Hold(1);
+    gate.Hold(2);
+    ClickStart();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gate.Reached(2) && !marked_rows.empty(); }, 60000));
+    ASSERT_EQ(Status(), "processing 1 / 5");
+    ASSERT_FALSE(window->IMG_Source->Picture().isNull());
+    QTest::mouseClick(window->BTN_Clear_Liste, Qt::LeftButton);
+    const std::vector<std::string> blank = {
+        "Width : ", "Height : ", "Size : ", "Width : ", "Height : ", "Size : "};
+    const auto expect_empty_list_shown = [&] {
+        EXPECT_EQ(Status(), "processing 0 / 0");
+        EXPECT_EQ(window->PGB_Progression->UserValue(), 0);
+        EXPECT_EQ(window->PGB_Progression->Position(), 0);
+        EXPECT_TRUE(window->IMG_Source->Picture().isNull());
+        EXPECT_EQ(Labels(), blank);
+    };
+    expect_empty_list_shown();
+    EXPECT_TRUE(window->Running());
+    gate.Open();
+    WaitForRunEnd();
     ExpectIdle();
     EXPECT_TRUE(window->Files.empty());
     EXPECT_EQ(window->LBX_File->ItemCount(), 0);
-    // Files 1 and 2 were in progress: they are finished and counted; no other starts.
-    EXPECT_EQ(Status(), "processing 3 / 5");
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(Exists(OutputOf(files[i])), i < 3) << files[i];
+    // Files 1 and 2 were in progress: they are finished, and leave the empty list's display
+    // as it was; no other starts.
+    expect_empty_list_shown();
+    EXPECT_EQ(OutputWidths(), (std::vector<int>{32, 40, 48, 0, 0}));
     EXPECT_EQ(marked_rows, std::vector<int>{0});
     EXPECT_TRUE(boxes.ErrorTexts().empty());
 }
@@ -272,9 +388,9 @@ TEST_F(WindowRun, ADropDuringARunIsListedButNotProcessed) {
     AfterFile(0, [&] { Drop({late}); });
     RunToEnd();
     ExpectIdle();
-    // The rebuild took the first mark away; the run went on over the two it counted.
+    // The rebuild kept the first mark; the run went on over the two it counted.
     EXPECT_EQ(ItemTexts(),
-              (std::vector<std::string>{files[0] + "|0", files[1] + "|1", late + "|0"}));
+              (std::vector<std::string>{files[0] + "|1", files[1] + "|1", late + "|0"}));
     EXPECT_EQ(Status(), "processing 2 / 2");
     EXPECT_FALSE(Exists(OutputOf(late)));
 }
@@ -297,13 +413,14 @@ TEST_F(WindowRun, OfTwoEntriesWithOneOutputTheLaterWins) {
 }
 
 TEST_F(WindowRun, StartClickedWhileAStoppedRunReturnsWaitsForIt) {
-    DropFiveWithSlowSecondAndThird();
+    DropFiveHoldingSecondAndThird();
     AfterFile(0, [this] {
         QTest::mouseClick(window->BTN_Stop, Qt::LeftButton);
         QTest::mouseClick(window->BTN_Start, Qt::LeftButton);
         // No run beside the stopping one: files 1 and 2 are still being finished.
         EXPECT_EQ(Status(), "processing 0 / 5");
         EXPECT_TRUE(window->Running());
+        gate.Open();
     });
     std::vector<std::string> status_at_rebuild;
     QObject::connect(window->LBX_File->model(), &QAbstractItemModel::modelReset, Hooks(),
@@ -319,13 +436,14 @@ TEST_F(WindowRun, StartClickedWhileAStoppedRunReturnsWaitsForIt) {
 }
 
 TEST_F(WindowRun, ClosingDuringARunSavesAtOnceFinishesTheFilesInProgressAndCloses) {
-    DropFiveWithSlowSecondAndThird();
+    DropFiveHoldingSecondAndThird();
     AfterFile(0, [&] {
         EXPECT_FALSE(window->close());
         EXPECT_TRUE(window->isVisible());
         const std::vector<std::string> strings =
             test::SectionLines(ReadFile(home.SettingsFile()), "string");
         EXPECT_EQ(strings.back(), "folder=");
+        gate.Open();
     });
     ClickStart();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }));
@@ -357,12 +475,16 @@ TEST_F(WindowRun, ColourProfilesOfTheSourcesReachTheirCopies) {
 }
 
 TEST_F(WindowRun, AClosingAskedBeforeAFailureBoxStillEndsTheWindow) {
-    files = {WriteSlowPhoto("a.jpg"), photos.WriteFile("text.jpg", "not a picture")};
+    files = {WritePhoto(photos, "a.jpg", 64, 48), photos.WriteFile("text.jpg", "not a picture")};
     Drop(files);
+    UseGate();
+    gate.Hold(0);
     ClickStart();
     EXPECT_FALSE(window->close());
+    gate.Open();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 20000));
-    EXPECT_EQ(boxes.ErrorTexts(), std::vector<std::string>{"JPEG File error : " + files[1]});
+    EXPECT_EQ(boxes.ErrorTexts(),
+              std::vector<std::string>{"JPEG File error : " + files[1] + "\nnot a JPEG file"});
     EXPECT_EQ(test::SectionLines(ReadFile(home.SettingsFile()), "string").back(), "folder=");
 }
 

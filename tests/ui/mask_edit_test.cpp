@@ -35,6 +35,28 @@ TEST(MaskEditTest, ReadsTheTextAsA32BitInteger) {
     }
 }
 
+TEST(MaskEditTest, ReadsTheTextWithoutTheCutTo32Bits) {
+    const struct {
+        const char* text;
+        int64_t value;
+    } cases[] = {
+        {"", 0},
+        {"50", 50},
+        {"+50", 50},
+        {"-15", -15},
+        {"4294967396", 4294967396},
+        {"-", 0},
+        {"99999999999999999999", INT64_MAX},
+        {"-99999999999999999999", INT64_MIN},
+        {"12a", 0},
+        {" 5", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(IntegerBoxWideValue(c.text), c.value);
+    }
+}
+
 TEST(MaskEditTest, TextWriteStoresItUnchangedWithTheCaretAtTheStart) {
     TMaskEdit box;
     box.SetText("50");
