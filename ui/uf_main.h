@@ -182,12 +182,12 @@ public:
     // What the run and the preview show on the window, and read from it.
     void SetStartEnabled(bool enabled);
     void SetStopEnabled(bool enabled);
-    // Rebuilds the list from Files (every line "|0", names derived, line 0 selected and
-    // previewed).
+    // Rebuilds the list from Files (every line not processed, names derived, line 0
+    // selected and previewed).
     void RefreshFileList();
-    // Selects line i from the program (no preview); replaces line i's text.
+    // Selects line i from the program (no preview); sets the mark beside line i.
     void SelectLine(int32_t index);
-    void SetLineText(int32_t index, const std::string& text);
+    void SetLineMark(int32_t index, LineMark mark);
     // The selected line, -1 when none.
     int32_t SelectedLine() const;
     void ClearPicture();
@@ -211,7 +211,7 @@ public:
 
     // FileListView
     void ClearItems() override;
-    void AddItem(const std::string& text) override;
+    void AddItem(const std::string& text, LineMark mark) override;
     int ItemCount() const override;
     void SelectItem(int index) override;
     void SetHeaderText(const std::string& text) override;

@@ -29,8 +29,8 @@ void TF_Main::RefreshFileList() { pixmora::RefreshFileList(Files, *this); }
 
 void TF_Main::SelectLine(int32_t index) { LBX_File->SetItemIndex(index); }
 
-void TF_Main::SetLineText(int32_t index, const std::string& text) {
-    LBX_File->ReplaceItem(index, FromNative(text));
+void TF_Main::SetLineMark(int32_t index, LineMark mark) {
+    LBX_File->SetItemImage(index, static_cast<int>(mark));
 }
 
 int32_t TF_Main::SelectedLine() const { return LBX_File->ItemIndex(); }
@@ -67,7 +67,7 @@ void TF_Main::FileDone(int32_t index, const TListe_File& entry, const FileResult
         return;
     }
     if (result.outcome == FileOutcome::Saved) {
-        if (listed) SetLineText(index, entry.FullName + "|1");
+        if (listed) SetLineMark(index, LineMark::kProcessed);
     } else {
         ShowFailureMessage(kFileErrorPrefix + entry.FullName);
     }
