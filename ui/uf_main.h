@@ -269,6 +269,10 @@ private:
     // Puts the window back at the placement waiting for the window manager's frame.
     void SettlePlacement();
     void WaitForFrame();
+    // Keeps the window, frame included, within the free area of its screen: the minimum
+    // size and the size shrink when the screen has less room than the design.
+    void FitToScreen();
+    bool FrameKnown() const;
 
     // The update check under way: its dialog and its request, off this thread.
     std::unique_ptr<TF_Update> update_dialog_;
@@ -286,6 +290,7 @@ private:
     std::unique_ptr<RunControl> run_control_;
     std::unique_ptr<BatchRun> run_;
     bool placement_pending_ = false;
+    bool fit_pending_ = false;    // fitted again once the window manager's frame is known
     QElapsedTimer shown_;         // since the window was first shown
     PlacementRect placed_frame_;  // the outer rectangle the store asked for
     PlacementPoint max_position_{-1, -1};
