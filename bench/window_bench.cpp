@@ -166,7 +166,7 @@ int Run(pixmora::TF_Main& window, const std::string& output_folder,
     const pixmora::TImageListBox& list = *window.LBX_File;
     int written = 0;
     for (int line = 0; line < list.ItemCount(); ++line) {
-        if (list.ItemText(line).endsWith("|1")) ++written;
+        if (list.ItemImage(line) == 1) ++written;
     }
     if (written != static_cast<int>(photos.size()) || failures != 0) {
         std::fprintf(stderr, "window_bench: %d of %zu files written, %d failure boxes\n", written,

@@ -80,10 +80,6 @@ std::string RefusedNamesText(const std::vector<RefusedName>& refused) {
     return text;
 }
 
-std::string ListItemText(const TListe_File& entry, bool processed) {
-    return entry.FullName + (processed ? "|1" : "|0");
-}
-
 std::string ListHeaderText(std::size_t count) {
     return "List of JPEG files : " + std::to_string(count) + " files found";
 }
@@ -92,7 +88,7 @@ void RefreshFileList(std::vector<TListe_File>& files, FileListView& view, const 
     try {
         view.ClearItems();
         for (TListe_File& entry : files) {
-            view.AddItem(ListItemText(entry, false));
+            view.AddItem(entry.FullName, LineMark::kNotProcessed);
             DeriveEntryNames(entry, style);
         }
         view.SetHeaderText(ListHeaderText(files.size()));

@@ -38,9 +38,6 @@ std::vector<RefusedName> AddDroppedNames(std::vector<TListe_File>& files,
 // system's reason; a name of over 100 bytes shows its first 40 and its last 59 around "…".
 std::string RefusedNamesText(const std::vector<RefusedName>& refused);
 
-// "FullName|0" or "FullName|1".
-std::string ListItemText(const TListe_File& entry, bool processed);
-
 // "List of JPEG files : N files found".
 std::string ListHeaderText(std::size_t count);
 

@@ -6,12 +6,17 @@
 
 namespace pixmora {
 
+// The mark shown beside a line: whether the run has written that file's copy. Its value is
+// the number of the line's status image.
+enum class LineMark : int { kNotProcessed = 0, kProcessed = 1 };
+
 class FileListView {
 public:
     virtual ~FileListView() = default;
 
     virtual void ClearItems() = 0;
-    virtual void AddItem(const std::string& text) = 0;
+    // Appends a line showing `text` whole, with `mark` beside it.
+    virtual void AddItem(const std::string& text, LineMark mark) = 0;
     virtual int ItemCount() const = 0;
     // Selects a line from the program: runs no click handler.
     virtual void SelectItem(int index) = 0;

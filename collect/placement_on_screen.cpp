@@ -31,6 +31,12 @@ int32_t Fit(int32_t start, int32_t length, int32_t begin, int32_t end) {
     return static_cast<int32_t>(std::max<int64_t>(begin, std::min<int64_t>(start, last)));
 }
 
+int64_t OverlapArea(const PlacementRect& a, const PlacementRect& b) {
+    const int64_t w = std::min<int64_t>(a.right, b.right) - std::max<int64_t>(a.left, b.left);
+    const int64_t h = std::min<int64_t>(a.bottom, b.bottom) - std::max<int64_t>(a.top, b.top);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
 }  // namespace
 
 PlacementRect BringOntoScreens(const PlacementRect& rect,
@@ -48,6 +54,20 @@ PlacementRect BringOntoScreens(const PlacementRect& rect,
     const int32_t left = Fit(rect.left, width, nearest->left, nearest->right);
     const int32_t top = Fit(rect.top, height, nearest->top, nearest->bottom);
     return PlacementRect{left, top, left + width, top + height};
+}
+
+PlacementRect FitOnScreens(const PlacementRect& rect, const std::vector<PlacementRect>& screens) {
+    const PlacementRect* most = nullptr;
+    int64_t most_area = 0;
+    for (const PlacementRect& screen : screens) {
+        const int64_t area = OverlapArea(rect, screen);
+        if (area > most_area) most = &screen, most_area = area;
+    }
+    if (!most) return rect;
+    PlacementRect fitted = rect;
+    if (rect.Width() > most->Width()) fitted.left = most->left, fitted.right = most->right;
+    if (rect.Height() > most->Height()) fitted.top = most->top, fitted.bottom = most->bottom;
+    return fitted;
 }
 
 }  // namespace pixmora

@@ -14,4 +14,10 @@ namespace pixmora {
 PlacementRect BringOntoScreens(const PlacementRect& rect,
                                const std::vector<PlacementRect>& screens);
 
+// `rect` no larger than the screen it overlaps most (the first of equally covered ones): on
+// each axis where it is longer than that screen it takes the screen's span, so that the
+// whole window, frame included, can be seen; an axis that fits is left as it is. With no
+// screen overlapped, unchanged.
+PlacementRect FitOnScreens(const PlacementRect& rect, const std::vector<PlacementRect>& screens);
+
 }  // namespace pixmora

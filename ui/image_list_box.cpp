@@ -2,8 +2,6 @@
 #include "ui/image_list_box.h"
 
 #include <algorithm>
-#include <charconv>
-#include <string>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,19 +11,6 @@
 #include "ui/bitmap_list.h"
 
 namespace pixmora {
-
-ListItemLook LookOfItem(const QString& item_text, int default_image) {
-    const qsizetype bar = item_text.indexOf(QLatin1Char('|'));
-    if (bar < 0) return {item_text, default_image};
-    const std::string number = item_text.mid(bar + 1).toStdString();
-    const char* first = number.data();
-    const char* last = first + number.size();
-    if (first != last && *first == '+') ++first;
-    int image = -1;
-    const auto [end, error] = std::from_chars(first, last, image);
-    if (first == last || error != std::errc() || end != last) image = -1;
-    return {item_text.left(bar), image};
-}
 
 namespace {
 
@@ -37,8 +22,8 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        const ListItemLook look =
-            LookOfItem(index.data(Qt::DisplayRole).toString(), list_->DefaultItem());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const QVariant image = index.data(TImageListBox::kImageRole);
         const bool selected = option.state & QStyle::State_Selected;
         const QRect r = option.rect;
         painter->save();
@@ -47,7 +32,7 @@ public:
         if (list_->Images()) {
             list_->Images()->Draw(*painter, r.left() + TImageListBox::kMargin,
                                   r.top() + (r.height() - TImageListBox::kImageSize) / 2,
-                                  look.image);
+                                  image.isValid() ? image.toInt() : list_->DefaultItem());
         }
         QFont font = list_->font();
         font.setBold(selected);
@@ -56,7 +41,7 @@ public:
         const int text_left = r.left() + TImageListBox::kMargin + TImageListBox::kImageSize +
                               TImageListBox::kImageTextGap;
         painter->drawText(QRect(text_left, r.top(), r.right() - text_left + 1, r.height()),
-                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, look.display);
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
         if (option.state & QStyle::State_HasFocus) {
             painter->setPen(QPen(selected ? QColor(Qt::white) : QColor(Qt::gray), 1, Qt::DotLine));
             painter->drawRect(r.adjusted(0, 0, -1, -1));
@@ -105,15 +90,29 @@ int TImageListBox::LineWidth() const {
 
 void TImageListBox::Clear() { clear(); }
 
-void TImageListBox::AddItem(const QString& text) { addItem(text); }
+void TImageListBox::AddItem(const QString& text, int image) {
+    auto* line = new QListWidgetItem(text);
+    line->setData(kImageRole, image);
+    addItem(line);
+}
 
 void TImageListBox::ReplaceItem(int index, const QString& text) {
     if (QListWidgetItem* it = item(index)) it->setText(text);
 }
 
+void TImageListBox::SetItemImage(int index, int image) {
+    if (QListWidgetItem* it = item(index)) it->setData(kImageRole, image);
+}
+
 QString TImageListBox::ItemText(int index) const {
     const QListWidgetItem* it = item(index);
     return it ? it->text() : QString();
+}
+
+int TImageListBox::ItemImage(int index) const {
+    const QListWidgetItem* it = item(index);
+    const QVariant image = it ? it->data(kImageRole) : QVariant();
+    return image.isValid() ? image.toInt() : DefaultItem();
 }
 
 int TImageListBox::ItemIndex() const {
@@ -171,8 +170,7 @@ void TImageListBox::changeEvent(QEvent* event) {
 
 int TImageListBox::TextWidth(int row) const {
     const QModelIndex index = model()->index(row, 0);
-    return bold_metrics_.horizontalAdvance(
-        LookOfItem(index.data(Qt::DisplayRole).toString()).display);
+    return bold_metrics_.horizontalAdvance(index.data(Qt::DisplayRole).toString());
 }
 
 bool TImageListBox::MeasureAll() {

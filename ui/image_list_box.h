@@ -1,5 +1,5 @@
-// The file list: one line per item, each with a status image. An item's text carries its
-// image number after a "|" ("photo.jpg|1"); the list shows what comes before the "|".
+// The file list: one line per item, each its text beside a status image. The image number
+// is kept apart from the text, so any text (a file name holding "|") is shown whole.
 #pragma once
 
 #include <vector>
@@ -10,15 +10,6 @@
 namespace pixmora {
 
 class TBitmapList;
-
-// How an item text is shown: the text before the first "|" (all of it when there is none)
-// and the number of its image, or -1 for no image: no "|" at all (`default_image`), or no
-// plain signed decimal number after the first "|".
-struct ListItemLook {
-    QString display;
-    int image;
-};
-ListItemLook LookOfItem(const QString& item_text, int default_image = -1);
 
 class TImageListBox : public QListWidget {
     Q_OBJECT
@@ -38,11 +29,18 @@ public:
     // so the list lays out any number of lines without measuring them again.
     int LineWidth() const;
 
+    // Where an item keeps its image number (an int), beside its text.
+    static constexpr int kImageRole = Qt::UserRole;
+
     void Clear();
-    void AddItem(const QString& text);
-    // The display and the image follow the new text; the selection stays.
+    // Appends a line showing `text` whole and the image numbered `image` (none when it is
+    // not one of the images).
+    void AddItem(const QString& text, int image = -1);
+    // Replaces line `index`'s text or image; the selection stays.
     void ReplaceItem(int index, const QString& text);
+    void SetItemImage(int index, int image);
     QString ItemText(int index) const;
+    int ItemImage(int index) const;
     int ItemCount() const { return count(); }
 
     // The selected position, -1 when none.

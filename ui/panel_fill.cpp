@@ -53,17 +53,21 @@ void TPanelFill::paintEvent(QPaintEvent*) {
             painter.fillRect(area, color_);
             break;
     }
-    const QRect r = rect().adjusted(0, 0, -1, -1);
+    // The edge is the panel's outermost pixel on each side, filled as strips so that it
+    // stays there at any screen scale.
+    const int w = width();
+    const int h = height();
     if (edge_ == Edge::kLowered) {
-        painter.setPen(edge_color_.darker(140));
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(Qt::white);
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
+        const QColor shadow = edge_color_.darker(140);
+        painter.fillRect(0, 0, w, 1, shadow);
+        painter.fillRect(0, 0, 1, h, shadow);
+        painter.fillRect(0, h - 1, w, 1, Qt::white);
+        painter.fillRect(w - 1, 0, 1, h, Qt::white);
     } else if (edge_ == Edge::kLine) {
-        painter.setPen(edge_color_);
-        painter.drawRect(r);
+        painter.fillRect(0, 0, w, 1, edge_color_);
+        painter.fillRect(0, 0, 1, h, edge_color_);
+        painter.fillRect(0, h - 1, w, 1, edge_color_);
+        painter.fillRect(w - 1, 0, 1, h, edge_color_);
     }
     if (!caption_.isEmpty()) {
         painter.setPen(palette().color(QPalette::WindowText));

@@ -17,6 +17,9 @@ TRadioButton::TRadioButton(const QString& text, QWidget* parent) : QRadioButton(
     setFocusPolicy(Qt::ClickFocus);
     setAutoExclusive(true);
     connect(this, &QAbstractButton::clicked, this, &TRadioButton::Click);
+    // Qt makes the checked button of an exclusive group a Tab stop; these buttons never are:
+    // they take the focus from a click only.
+    connect(this, &QAbstractButton::toggled, this, [this] { setFocusPolicy(Qt::ClickFocus); });
 }
 
 void TRadioButton::SetChecked(bool checked) {
@@ -57,6 +60,8 @@ void TRadioButton::paintEvent(QPaintEvent*) {
     painter.drawText(QRect(kTextLeft, 0, width() - kTextLeft, height()),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
     if (hasFocus()) {
+        // Only the outline: the brush left from the mark would cover the text.
+        painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(QColor(96, 96, 96), 1, Qt::DotLine));
         const int text_width = fontMetrics().horizontalAdvance(text());
         painter.drawRect(kTextLeft - 1, 1, std::min(text_width + 2, width() - kTextLeft),

@@ -186,12 +186,12 @@ public:
     // What the run and the preview show on the window, and read from it.
     void SetStartEnabled(bool enabled);
     void SetStopEnabled(bool enabled);
-    // Rebuilds the list from Files (every line "|0", names derived, line 0 selected and
-    // previewed).
+    // Rebuilds the list from Files (every line not processed, names derived, line 0
+    // selected and previewed).
     void RefreshFileList();
-    // Selects line i from the program (no preview); replaces line i's text.
+    // Selects line i from the program (no preview); sets the mark beside line i.
     void SelectLine(int32_t index);
-    void SetLineText(int32_t index, const std::string& text);
+    void SetLineMark(int32_t index, LineMark mark);
     // The selected line, -1 when none.
     int32_t SelectedLine() const;
     void ClearPicture();
@@ -216,7 +216,7 @@ public:
 
     // FileListView
     void ClearItems() override;
-    void AddItem(const std::string& text) override;
+    void AddItem(const std::string& text, LineMark mark) override;
     int ItemCount() const override;
     void SelectItem(int index) override;
     void SetHeaderText(const std::string& text) override;
@@ -274,6 +274,10 @@ private:
     // Puts the window back at the placement waiting for the window manager's frame.
     void SettlePlacement();
     void WaitForFrame();
+    // Keeps the window, frame included, within the free area of its screen: the minimum
+    // size and the size shrink when the screen has less room than the design.
+    void FitToScreen();
+    bool FrameKnown() const;
 
     // The update check under way: its dialog and its request, off this thread.
     std::unique_ptr<TF_Update> update_dialog_;
@@ -301,6 +305,7 @@ private:
     // Whether the ratio can serve a run over the list; a box says why not.
     bool RatioAccepted();
     bool placement_pending_ = false;
+    bool fit_pending_ = false;    // fitted again once the window manager's frame is known
     QElapsedTimer shown_;         // since the window was first shown
     PlacementRect placed_frame_;  // the outer rectangle the store asked for
     PlacementPoint max_position_{-1, -1};

@@ -33,14 +33,14 @@ void TF_Main::RefreshFileList() {
     for (const auto& [index, full_name] : run_written_) {
         if (static_cast<std::size_t>(index) < Files.size() &&
             Files[static_cast<std::size_t>(index)].FullName == full_name)
-            SetLineText(index, full_name + "|1");
+            SetLineMark(index, LineMark::kProcessed);
     }
 }
 
 void TF_Main::SelectLine(int32_t index) { LBX_File->SetItemIndex(index); }
 
-void TF_Main::SetLineText(int32_t index, const std::string& text) {
-    LBX_File->ReplaceItem(index, FromNative(text));
+void TF_Main::SetLineMark(int32_t index, LineMark mark) {
+    LBX_File->SetItemImage(index, static_cast<int>(mark));
 }
 
 int32_t TF_Main::SelectedLine() const { return LBX_File->ItemIndex(); }
@@ -74,7 +74,7 @@ void TF_Main::FileDone(int32_t index, const TListe_File& entry, const FileResult
     }
     if (result.outcome == FileOutcome::Saved) {
         run_written_[index] = entry.FullName;
-        if (listed) SetLineText(index, entry.FullName + "|1");
+        if (listed) SetLineMark(index, LineMark::kProcessed);
     } else {
         // The file's name first, then why: the file itself is often sound (an output that
         // cannot be written, a picture too small for the ratio).

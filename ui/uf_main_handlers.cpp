@@ -276,6 +276,8 @@ void TF_Main::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) return;
     shown_.start();
+    FitToScreen();
+    fit_pending_ = true;
     if (!FST_F_Main.Restored()) FST_F_Main.FormShow();
     // Without a window manager (a bare X server) or on Wayland nothing may hand the window
     // the focus: the first activation then comes once the window is up.
@@ -286,15 +288,20 @@ void TF_Main::showEvent(QShowEvent* event) {
 void TF_Main::WaitForFrame() {
     // Qt learns the frame from a property of the window manager, which raises no event:
     // look for it a few times a second while it may still come.
-    if (!placement_pending_) return;
+    if (!placement_pending_ && !fit_pending_) return;
     SettlePlacement();
-    if (!placement_pending_) return;
+    if (fit_pending_ && FrameKnown()) {
+        fit_pending_ = false;
+        FitToScreen();
+    }
+    if (!placement_pending_ && !fit_pending_) return;
     if (shown_.elapsed() < kFrameWait) {
         QTimer::singleShot(kFramePoll, this, [this] { WaitForFrame(); });
     } else {
         // No frame came (no window manager, or one that draws none): the place is settled,
         // and later activations must not pull the window back from where the user puts it.
         placement_pending_ = false;
+        fit_pending_ = false;
     }
 }
 

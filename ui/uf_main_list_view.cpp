@@ -11,7 +11,9 @@
 namespace pixmora {
 
 void TF_Main::ClearItems() { LBX_File->Clear(); }
-void TF_Main::AddItem(const std::string& text) { LBX_File->AddItem(FromNative(text)); }
+void TF_Main::AddItem(const std::string& text, LineMark mark) {
+    LBX_File->AddItem(FromNative(text), static_cast<int>(mark));
+}
 int TF_Main::ItemCount() const { return LBX_File->ItemCount(); }
 void TF_Main::SelectItem(int index) { LBX_File->SetItemIndex(index); }
 void TF_Main::SetHeaderText(const std::string& text) {

@@ -59,7 +59,7 @@ void TF_Main::SetPlacement(const WindowPlacement& placement) {
     for (const QScreen* screen : QGuiApplication::screens())
         screens.push_back(ToPlacement(screen->availableGeometry()));
     const PlacementRect wanted = ToPlacement(ToQt(placement.normal_rect));
-    placed_frame_ = BringOntoScreens(wanted, screens);
+    placed_frame_ = FitOnScreens(BringOntoScreens(wanted, screens), screens);
     placement_pending_ = true;
     SettlePlacement();
 }
@@ -71,6 +71,26 @@ void TF_Main::SettlePlacement() {
     // Until the window manager has framed the window its frame is unknown: the placement
     // is applied again once it is (first activation, or shortly after showing).
     placement_pending_ = margins.isNull();
+}
+
+bool TF_Main::FrameKnown() const { return !FrameMargins(*this).isNull(); }
+
+void TF_Main::FitToScreen() {
+    const QScreen* shown_on = screen();
+    if (!shown_on) return;
+    const QRect area = shown_on->availableGeometry();
+    const QMargins frame = FrameMargins(*this);
+    const QSize room = area.size().shrunkBy(frame).expandedTo(QSize(1, 1));
+    // The designed size is also the smallest, unless the screen has less room than that.
+    setMinimumSize(QSize(kClientWidth, kClientHeight).boundedTo(room));
+    const QRect client = geometry();
+    if (client.width() <= room.width() && client.height() <= room.height()) return;
+    QRect outer = client.marginsAdded(frame);
+    if (client.width() > room.width())
+        outer.setRect(area.left(), outer.top(), area.width(), outer.height());
+    if (client.height() > room.height())
+        outer.setRect(outer.left(), area.top(), outer.width(), area.height());
+    setGeometry(outer.marginsRemoved(frame));
 }
 
 bool TF_Main::IsVisible() const { return isVisible(); }

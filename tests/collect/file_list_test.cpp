@@ -37,7 +37,10 @@ struct RecordingListView : FileListView {
     bool click_fails = false;
 
     void ClearItems() override { calls.push_back("clear"), items = 0; }
-    void AddItem(const std::string& text) override { calls.push_back("add " + text), ++items; }
+    void AddItem(const std::string& text, LineMark mark) override {
+        calls.push_back("add " + text + " mark " + std::to_string(static_cast<int>(mark)));
+        ++items;
+    }
     int ItemCount() const override { return items; }
     void SelectItem(int index) override { calls.push_back("select " + std::to_string(index)); }
     void SetHeaderText(const std::string& text) override { calls.push_back("header " + text); }
@@ -215,16 +218,16 @@ TEST(FileListTest, NamesTheSystemRefusesAreReturnedAndTheOthersTaken) {
 TEST(FileListTest, RebuildWritesUnmarkedLinesHeaderAndPreviewsFirst) {
     std::vector<TListe_File> files(2);
     files[0].FullName = "/p/Trip/a.jpg";
-    files[1].FullName = "/p/b.jpg";
+    files[1].FullName = "/p/a|b.jpg";  // the mark goes beside the name, never inside it
     files[0].FolderName = "stale";
     RecordingListView view;
     RefreshFileList(files, view);
-    EXPECT_EQ(view.calls,
-              (std::vector<std::string>{"clear", "add /p/Trip/a.jpg|0", "add /p/b.jpg|0",
-                                        "header List of JPEG files : 2 files found", "hint hidden",
-                                        "select 0", "click"}));
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"clear", "add /p/Trip/a.jpg mark 0",
+                                                    "add /p/a|b.jpg mark 0",
+                                                    "header List of JPEG files : 2 files found",
+                                                    "hint hidden", "select 0", "click"}));
     EXPECT_EQ(files[0].FolderName, "Trip");
-    EXPECT_EQ(files[1].FileName, "b.jpg");
+    EXPECT_EQ(files[1].FileName, "a|b.jpg");
 
     view.calls.clear();
     files.resize(1);

@@ -38,5 +38,27 @@ TEST(BringOntoScreens, MovesOnlyRectanglesOffEveryScreen) {
     EXPECT_EQ(BringOntoScreens(lost, {}), lost);
 }
 
+TEST(FitOnScreens, ShrinksOnlyTheAxesLongerThanTheScreen) {
+    const std::vector<PlacementRect> screens = {{0, 0, 1280, 1024}, {1280, 0, 1920, 512}};
+    struct Case {
+        PlacementRect rect;
+        PlacementRect expected;
+    };
+    const Case cases[] = {
+        {{100, 40, 600, 587}, {100, 40, 600, 587}},      // fits: unchanged
+        {{100, 600, 600, 1147}, {100, 600, 600, 1147}},  // fits, partly below: the user's place
+        {{100, 20, 600, 1100}, {100, 0, 600, 1024}},     // too tall
+        {{-50, 20, 1400, 500}, {0, 20, 1280, 500}},      // too wide
+        {{-10, -10, 1400, 1100}, {0, 0, 1280, 1024}},    // both
+        {{1400, 10, 1900, 557}, {1400, 0, 1900, 512}},   // on the small screen
+        {{1000, 10, 1400, 557}, {1000, 10, 1400, 557}},  // mostly on the large one
+        {{5000, 5000, 5100, 5100}, {5000, 5000, 5100, 5100}},  // on no screen
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FitOnScreens(c.rect, screens), c.expected) << c.rect.left << "," << c.rect.top;
+    }
+    EXPECT_EQ(FitOnScreens({0, 0, 5000, 5000}, {}), (PlacementRect{0, 0, 5000, 5000}));
+}
+
 }  // namespace
 }  // namespace pixmora

@@ -1,5 +1,5 @@
-// The file list: how item texts are shown, which selections raise its click, and how it
-// draws its status images.
+// The file list: which selections raise its click, how wide its lines are, and how it draws
+// each line's text and status image.
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -20,34 +20,6 @@
 namespace pixmora {
 namespace {
 
-struct LookCase {
-    const char* text;
-    const char* display;
-    int image;
-};
-
-TEST(ListItemLookTest, ItemTextGivesDisplayAndImage) {
-    const LookCase cases[] = {
-        {"/photos/a.jpg|1", "/photos/a.jpg", 1},
-        {"/photos/a.jpg|0", "/photos/a.jpg", 0},
-        {"/photos/a.jpg", "/photos/a.jpg", -1},
-        {"/photos/a.jpg|", "/photos/a.jpg", -1},
-        {"/photos/a.jpg|x", "/photos/a.jpg", -1},
-        {"/photos/a.jpg|1x", "/photos/a.jpg", -1},
-        {"/photos/a.jpg|1|0", "/photos/a.jpg", -1},
-        {"/photos/a.jpg| 1", "/photos/a.jpg", -1},
-        {"|1", "", 1},
-        {"", "", -1},
-        {"/photos/a.jpg|99999999999", "/photos/a.jpg", -1},
-    };
-    for (const LookCase& c : cases) {
-        SCOPED_TRACE(c.text);
-        const ListItemLook look = LookOfItem(c.text);
-        EXPECT_EQ(look.display, c.display);
-        EXPECT_EQ(look.image, c.image);
-    }
-}
-
 class ImageListBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -58,7 +30,7 @@ protected:
         list.setFont(QFont("Liberation Sans", 8));
     }
     void Fill(int count) {
-        for (int i = 0; i < count; ++i) list.AddItem(QString("/photos/%1.jpg|0").arg(i));
+        for (int i = 0; i < count; ++i) list.AddItem(QString("/photos/%1.jpg").arg(i), 0);
     }
     QPoint CentreOf(int row) { return list.visualItemRect(list.item(row)).center(); }
 
@@ -107,14 +79,17 @@ TEST_F(ImageListBoxTest, UserSelectionRaisesClick) {
     EXPECT_EQ(clicks.count(), 3);
 }
 
-TEST_F(ImageListBoxTest, ReplacingAnItemKeepsTheSelection) {
+TEST_F(ImageListBoxTest, MarkingAnItemChangesOnlyItsImageAndKeepsTheSelection) {
     Fill(5);
     list.SetItemIndex(1);
-    list.ReplaceItem(3, "/photos/3.jpg|1");
-    EXPECT_EQ(list.ItemText(3), "/photos/3.jpg|1");
+    list.SetItemImage(3, 1);
+    EXPECT_EQ(list.ItemText(3), "/photos/3.jpg");
+    EXPECT_EQ(list.ItemImage(3), 1);
+    EXPECT_EQ(list.ItemImage(2), 0);
     EXPECT_EQ(list.ItemIndex(), 1);
     list.SetItemIndex(3);
-    list.ReplaceItem(3, "/photos/3.jpg|0");
+    list.SetItemImage(3, 0);
+    EXPECT_EQ(list.ItemImage(3), 0);
     EXPECT_EQ(list.ItemIndex(), 3);
     EXPECT_EQ(list.ItemCount(), 5);
 }
@@ -125,22 +100,22 @@ TEST_F(ImageListBoxTest, ClearEmptiesAndDeselects) {
     list.Clear();
     EXPECT_EQ(list.ItemCount(), 0);
     EXPECT_EQ(list.ItemIndex(), -1);
-    list.AddItem("/photos/new.jpg|0");
+    list.AddItem("/photos/new.jpg", 0);
     EXPECT_EQ(list.ItemIndex(), -1);
 }
 
 TEST_F(ImageListBoxTest, HorizontalScrollBarOnlyWhileAnItemIsWiderThanTheBox) {
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
-    list.AddItem("/a.jpg|0");
+    list.AddItem("/a.jpg", 0);
     QCoreApplication::processEvents();
     EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
 
-    list.AddItem("/photos/a folder with a long name/and another one/picture_0001.jpg|0");
+    list.AddItem("/photos/a folder with a long name/and another one/picture_0001.jpg", 0);
     QCoreApplication::processEvents();
     EXPECT_TRUE(list.horizontalScrollBar()->isVisible());
 
-    list.ReplaceItem(1, "/b.jpg|0");
+    list.ReplaceItem(1, "/b.jpg");
     QCoreApplication::processEvents();
     EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
 }
@@ -148,8 +123,8 @@ TEST_F(ImageListBoxTest, HorizontalScrollBarOnlyWhileAnItemIsWiderThanTheBox) {
 TEST_F(ImageListBoxTest, HorizontalScrollBarFollowsTheFontAndTheClearedList) {
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
-    list.AddItem("/photos/a folder/picture_0001.jpg|0");
-    list.AddItem("/b.jpg|0");
+    list.AddItem("/photos/a folder/picture_0001.jpg", 0);
+    list.AddItem("/b.jpg", 0);
     QCoreApplication::processEvents();
     ASSERT_FALSE(list.horizontalScrollBar()->isVisible());
 
@@ -159,14 +134,14 @@ TEST_F(ImageListBoxTest, HorizontalScrollBarFollowsTheFontAndTheClearedList) {
     EXPECT_TRUE(list.horizontalScrollBar()->isVisible());
 
     list.Clear();
-    list.AddItem("/b.jpg|0");
+    list.AddItem("/b.jpg", 0);
     QCoreApplication::processEvents();
     EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
 }
 
 TEST_F(ImageListBoxTest, EveryLineIsAsHighAsTheOthersAndAsWideAsTheWidest) {
-    list.AddItem("/a.jpg|0");
-    list.AddItem("/photos/a folder with a long name/and another one/picture_0001.jpg|1");
+    list.AddItem("/a.jpg", 0);
+    list.AddItem("/photos/a folder with a long name/and another one/picture_0001.jpg", 1);
     list.AddItem("/b.jpg");
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
@@ -184,7 +159,7 @@ TEST_F(ImageListBoxTest, EveryLineIsAsHighAsTheOthersAndAsWideAsTheWidest) {
         EXPECT_GE(line.width(), list.LineWidth());
     }
     // The widest line goes back to a short text: the lines narrow with it.
-    list.ReplaceItem(1, "/c.jpg|1");
+    list.ReplaceItem(1, "/c.jpg");
     const int short_text = std::max({QFontMetrics(bold).horizontalAdvance("/a.jpg"),
                                      QFontMetrics(bold).horizontalAdvance("/b.jpg"),
                                      QFontMetrics(bold).horizontalAdvance("/c.jpg")});
@@ -206,9 +181,10 @@ TEST(ImageListBoxOwnership, TheLinePainterGoesWithTheList) {
 }
 
 TEST_F(ImageListBoxTest, DrawsTheNumberedImageAtTheTopLeftOfTheLine) {
-    list.AddItem("/photos/a.jpg|0");
-    list.AddItem("/photos/b.jpg|1");
+    list.AddItem("/photos/a.jpg", 0);
+    list.AddItem("/photos/b.jpg", 1);
     list.AddItem("/photos/c.jpg");
+    list.AddItem("/photos/d.jpg", 7);
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
     const QImage shot = list.viewport()->grab().toImage();
@@ -222,11 +198,44 @@ TEST_F(ImageListBoxTest, DrawsTheNumberedImageAtTheTopLeftOfTheLine) {
     const QColor smiling = pixel(1, cx, cy);
     EXPECT_GT(frowning.red(), 2 * frowning.green());
     EXPECT_GT(smiling.green(), 2 * smiling.red());
-    // No image for a text without "|": the background shows where the face would be.
+    // No image for a line without one, or with a number no image has: the background shows
+    // where the face would be.
     EXPECT_EQ(pixel(2, cx, cy), list.palette().color(QPalette::Base));
+    EXPECT_EQ(pixel(3, cx, cy), list.palette().color(QPalette::Base));
     // The key colour around a face is left unpainted.
     EXPECT_EQ(pixel(0, TImageListBox::kMargin, (TImageListBox::kItemHeight - 16) / 2),
               list.palette().color(QPalette::Base));
+}
+
+TEST_F(ImageListBoxTest, ShowsEveryTextWholeBesideItsImage) {
+    // Any character may stand in a file name on Linux; none of them says anything to the list.
+    const struct {
+        const char* text;
+        int image;
+    } lines[] = {
+        {"/photos/a|b.jpg", 1},
+        {"/photos/a|0", 0},
+        {"/photos/|1|", -1},
+        {"/photos/plain.jpg", 1},
+    };
+    QFont bold = list.font();
+    bold.setBold(true);
+    int widest = 0;
+    for (const auto& line : lines) {
+        list.AddItem(line.text, line.image);
+        widest = std::max(widest, QFontMetrics(bold).horizontalAdvance(line.text));
+    }
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(lines[row].text);
+        EXPECT_EQ(list.ItemText(row), lines[row].text);
+        EXPECT_EQ(list.ItemImage(row), lines[row].image);
+        // What the line paints: its whole text, measured bold as the selected line shows it.
+        EXPECT_EQ(list.item(row)->data(Qt::DisplayRole).toString(), lines[row].text);
+    }
+    EXPECT_EQ(list.LineWidth(), TImageListBox::kMargin + TImageListBox::kImageSize +
+                                    TImageListBox::kImageTextGap + widest + TImageListBox::kMargin);
 }
 
 }  // namespace

@@ -230,5 +230,41 @@ TEST(MainWindowStart, ARectangleOffEveryScreenIsBroughtBack) {
         << ::testing::PrintToString(window.frameGeometry());
 }
 
+// Also run at screen scale 2, where the offscreen platform's screen (400 x 400) has too
+// little room for the designed window.
+TEST(MainWindowScreenFit, OpensWithinTheFreeAreaOfItsScreen) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* name;
+        QRect stored;  // an empty one: no stored placement
+    } cases[] = {
+        {"designed size", QRect()},
+        {"stored too tall", QRect(area.left() + 20, area.top() + 10, 500, area.height() + 300)},
+        {"stored too large",
+         QRect(area.left() - 40, area.top() + 30, area.width() + 200, area.height() + 100)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataHome home;
+        if (!c.stored.isEmpty()) WriteSettings(home, PlacementSection(c.stored));
+        test::BoxAnswerer boxes;
+        TF_Main window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // The frame comes from the window manager a little after the show.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(window.frameGeometry()); }, 10000))
+            << ::testing::PrintToString(window.frameGeometry()) << " on "
+            << ::testing::PrintToString(area);
+        const QSize frame = window.frameGeometry().size() - window.geometry().size();
+        EXPECT_LE(window.minimumWidth() + frame.width(), area.width());
+        EXPECT_LE(window.minimumHeight() + frame.height(), area.height());
+        // The designed size where it fits, and the stored one where that fits.
+        if (c.stored.isEmpty()) {
+            EXPECT_EQ(window.width(),
+                      std::min(TF_Main::kClientWidth, area.width() - frame.width()));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pixmora

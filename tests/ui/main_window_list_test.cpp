@@ -64,6 +64,27 @@ protected:
     int rebuilds = 0;
 };
 
+TEST_F(ListAndPreview, ANameHoldingABarIsListedWholeAndMarkedOnceWritten) {
+    // "|" is an ordinary character of a Linux file name.
+    const std::vector<std::string> files = {WritePhoto(photos, "a|b.jpg", 64, 48),
+                                            WritePhoto(photos, "c|1", 32, 24)};
+    Drop(files);
+    ASSERT_EQ(window->LBX_File->ItemCount(), 2);
+    for (int line = 0; line < 2; ++line) {
+        SCOPED_TRACE(files[line]);
+        EXPECT_EQ(window->LBX_File->ItemText(line).toStdString(), files[line]);
+        EXPECT_EQ(window->LBX_File->ItemImage(line), 0);
+    }
+    RunToEnd();
+    EXPECT_TRUE(boxes.ErrorTexts().empty()) << boxes.ErrorTexts().front();
+    for (int line = 0; line < 2; ++line) {
+        SCOPED_TRACE(files[line]);
+        EXPECT_EQ(window->LBX_File->ItemText(line).toStdString(), files[line]);
+        EXPECT_EQ(window->LBX_File->ItemImage(line), 1);
+        EXPECT_TRUE(std::filesystem::exists(OutputOf(files[line])));
+    }
+}
+
 TEST_F(ListAndPreview, DroppedFilesAreListedInTheDropsOrderOneRebuildPerDrop) {
     const std::string a = WritePhoto(photos, "a.jpg", 64, 48);
     const std::string b = WritePhoto(photos, "plage d'été.jpg", 80, 60);

@@ -47,9 +47,7 @@ protected:
         window->RunJobs = 2;
         QObject::connect(window->LBX_File->model(), &QAbstractItemModel::dataChanged, Hooks(),
                          [this](const QModelIndex& first) {
-                             const std::string text =
-                                 window->LBX_File->ItemText(first.row()).toStdString();
-                             if (text.size() > 2 && text.compare(text.size() - 2, 2, "|1") == 0)
+                             if (window->LBX_File->ItemImage(first.row()) == 1)
                                  marked_rows.push_back(first.row());
                          });
     }
@@ -125,7 +123,7 @@ protected:
         QObject::connect(window->LBX_File->model(), &QAbstractItemModel::dataChanged, Hooks(),
                          [this, line, fired, action](const QModelIndex& first) {
                              if (first.row() != line || !window->Running() || *fired) return;
-                             if (!window->LBX_File->ItemText(line).endsWith("|1")) return;
+                             if (window->LBX_File->ItemImage(line) != 1) return;
                              *fired = true;
                              ++actions_done;
                              action();

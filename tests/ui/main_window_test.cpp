@@ -319,9 +319,8 @@ TEST_F(MainWindowTest, Screenshots) {
     const char* names[] = {"beach_0001", "beach_0002", "harbour_at_dusk_with_the_boats_0003",
                            "market_0004", "mountains_0005"};
     for (int i = 0; i < 5; ++i) {
-        window.LBX_File->AddItem(QString("/home/user/Pictures/Holidays 2023/%1.jpg|%2")
-                                     .arg(names[i])
-                                     .arg(i < 2 ? 1 : 0));
+        window.LBX_File->AddItem(QString("/home/user/Pictures/Holidays 2023/%1.jpg").arg(names[i]),
+                                 i < 2 ? 1 : 0);
     }
     window.LBX_File->SetItemIndex(1);
     QImage photo(1000, 500, QImage::Format_RGB32);

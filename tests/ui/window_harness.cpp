@@ -167,8 +167,10 @@ std::vector<std::string> WindowTest::Labels() const {
 
 std::vector<std::string> WindowTest::ItemTexts() const {
     std::vector<std::string> texts;
-    for (int i = 0; i < window->LBX_File->ItemCount(); ++i)
-        texts.push_back(window->LBX_File->ItemText(i).toStdString());
+    for (int i = 0; i < window->LBX_File->ItemCount(); ++i) {
+        texts.push_back(window->LBX_File->ItemText(i).toStdString() + "|" +
+                        std::to_string(window->LBX_File->ItemImage(i)));
+    }
     return texts;
 }
 

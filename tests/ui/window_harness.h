@@ -112,6 +112,7 @@ protected:
     // The context of the test's own connections: they end before the window goes.
     QObject* Hooks() const { return hooks_.get(); }
 
+    // Each line as its text, "|" and its image number (0 not processed, 1 processed).
     std::vector<std::string> ItemTexts() const;
     // The six measure labels: before, then after.
     std::vector<std::string> Labels() const;
