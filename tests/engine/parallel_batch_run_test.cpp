@@ -222,8 +222,11 @@ TEST_F(ParallelBatchRunTest, TheLanczosFilterTakesItsShareOfTheBudget) {
     EXPECT_EQ(Run(1), 0);
     EXPECT_EQ(view_.kinds, std::vector<FailureKind>{FailureKind::OverBudget});
 
+    // The file's bytes count too, read into a buffer of their size (and one byte to see
+    // the end).
     view_ = RecordingParallelView();
-    settings_.memory_budget = FileMemoryNeed(probe, 300, 225, ResampleFilter::Lanczos);
+    settings_.memory_budget =
+        FileMemoryNeed(probe, 300, 225, ResampleFilter::Lanczos) + probe.EncodedBytes().size() + 1;
     EXPECT_EQ(Run(1), 1);
     EXPECT_TRUE(view_.failures.empty());
 }
