@@ -594,12 +594,13 @@ TEST_F(BatchCommandTest, FilesFromListsAfterThePathsByLineOrByNul) {
 }
 
 TEST_F(BatchCommandTest, MaxMemoryBoundsEachFilesDecoding) {
-    // Halving 2000 x 2000 makes a 3 MB picture: more than 1 MiB, well within 64 MiB.
+    // Halving 2000 x 2000 makes a 3 MB picture: more than 1 MiB, well within 64 MiB. The
+    // file's own bytes count too: 9 MiB of decoding becomes 10 MiB in all.
     const std::string big = Jpeg("M/big.jpg", 2000, 2000);
     const Outcome tight = RunBatchProgram({"--max-memory", "1M", big});
     EXPECT_EQ(tight.status, 1);
     EXPECT_EQ(tight.err, "processing 0 / 1\n" + big +
-                             ": needs 9 MiB, over the memory budget of 1 MiB (--max-memory)\n");
+                             ": needs 10 MiB, over the memory budget of 1 MiB (--max-memory)\n");
     EXPECT_FALSE(fs::exists(Root() + "/M/M/big.jpg"));
     const Outcome roomy = RunBatchProgram({"--max-memory=64m", "--jobs", "2", big});
     EXPECT_EQ(roomy.status, 0) << roomy.err;
