@@ -224,8 +224,9 @@ std::string BatchUsage() {
                "                       default only the orientation and the colour profile)\n"
                "  --fixed-folder DIR   create the sub folders inside DIR, an existing folder\n"
                "  -j, --jobs N         resize N files at a time (default: one per online core)\n"
-               "  --max-memory SIZE    memory the whole run may take for decoding, in bytes or\n"
-               "                       with K, M, G or T, at least ") +
+               "  --max-memory SIZE    memory the whole run may take for its files (their\n"
+               "                       bytes and decoding), in bytes or with K, M, G or T,\n"
+               "                       at least ") +
            std::to_string(LeastMemoryBudget() / kMebibyte) +
            "M (default: half the\n"
            "                       physical memory, or of the control group's memory limit\n"

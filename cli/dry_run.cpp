@@ -66,7 +66,11 @@ PlannedOutput Plan(const TListe_File& entry, const ParallelBatchSettings& settin
         }
         planned.size = std::to_string(width) + " x " + std::to_string(height);
         try {
-            const uint64_t need = FileMemoryNeed(probe.header, width, height, file.filter);
+            // The file's bytes are held whole while it is decoded.
+            std::error_code size_error;
+            const uint64_t source = std::filesystem::file_size(entry.FullName, size_error);
+            const uint64_t need = FileMemoryNeed(probe.header, width, height, file.filter) +
+                                  (size_error ? 0 : source);
             if (need > budget) throw EMemoryBudgetExceeded(need, budget);
         } catch (const std::exception& refused) {
             failure = FailureReasonOf(refused, FailureStage::Load, planned.path);

@@ -59,12 +59,12 @@ void TJPEGImage::FinishLoad(TByteBuffer bytes, TMappedFile mapped) {
     data_ = std::move(data);
 }
 
-void TJPEGImage::LoadFromFile(const std::string& path) {
+void TJPEGImage::LoadFromFile(const std::string& path, const SourceMemoryHold& hold) {
     TByteBuffer bytes = StartLoad();
     // A worker's picture object reads files of common sizes into the memory it keeps; the
     // rest are mapped, so that their size costs no heap.
     constexpr uint64_t kReadUpTo = 64u << 20;
-    TMappedFile mapped = ReadSourceFile(path, bytes, CodecArena() ? kReadUpTo : 0);
+    TMappedFile mapped = ReadSourceFile(path, bytes, CodecArena() ? kReadUpTo : 0, hold);
     FinishLoad(std::move(bytes), std::move(mapped));
 }
 
@@ -100,6 +100,25 @@ int32_t TJPEGImage::Height() const {
 const std::vector<uint8_t>& TJPEGImage::ICCProfile() const {
     static const std::vector<uint8_t> none;
     return icc_profile_ ? *icc_profile_ : none;
+}
+
+uint64_t TJPEGImage::HeldBytes() const {
+    uint64_t held = spare_.bytes.capacity();
+    if (data_) held += data_->bytes.capacity() + data_->mapped.View().size();
+    return held;
+}
+
+void TJPEGImage::TrimHeldBytes() {
+    TByteBuffer().swap(spare_.bytes);
+    if (!data_ || data_.use_count() != 1 || data_->bytes.capacity() == data_->bytes.size()) return;
+    try {
+        TByteBuffer exact;
+        exact.reserve(data_->bytes.size());
+        exact.assign(data_->bytes.begin(), data_->bytes.end());
+        data_->bytes.swap(exact);
+    } catch (const std::bad_alloc&) {
+        throw EOutOfMemory();
+    }
 }
 
 TByteView TJPEGImage::EncodedBytes() const { return data_ ? data_->View() : TByteView(); }

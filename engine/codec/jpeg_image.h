@@ -13,6 +13,7 @@
 #include "engine/files/atomic_file_writer.h"
 #include "engine/files/byte_view.h"
 #include "engine/files/mapped_file.h"
+#include "engine/files/source_file.h"
 #include "engine/memory/codec_arena.h"
 #include "engine/memory/large_allocation.h"
 #include "engine/resample/pixel_buffer.h"
@@ -40,8 +41,9 @@ public:
     // dimension above 65500), EDamagedData (a Huffman-coded file with fewer bits than its
     // picture has blocks: it cannot be whole). Sets ProgressiveEncoding() to whether the
     // file has more than one scan, Orientation() to its Exif orientation and ICCProfile()
-    // to its RGB colour profile.
-    void LoadFromFile(const std::string& path);
+    // to its RGB colour profile. hold, when given, is told the memory the file's bytes will
+    // take before they are read or mapped (see SourceMemoryHold), and may refuse it.
+    void LoadFromFile(const std::string& path, const SourceMemoryHold& hold = {});
     // The same with the file's bytes given in memory (copied).
     void LoadFromMemory(const uint8_t* data, size_t size);
 
@@ -79,6 +81,13 @@ public:
     // keep_metadata; null otherwise. An encoded picture carries them, its Exif in place of
     // the orientation-only one.
     const TJPEGMetadata* Metadata() const { return metadata_.get(); }
+
+    // The memory the object's file bytes take: the loaded file's (read or mapped), the
+    // encoding's, and what is kept for the next ones.
+    uint64_t HeldBytes() const;
+    // Lets go of what HeldBytes counts beyond the loaded bytes themselves (the room kept for
+    // later files), at the cost of a copy.
+    void TrimHeldBytes();
 
     // The loaded (or last encoded) file bytes; empty when there are none. Valid until the
     // next load, Assign or save of this object (copies keep theirs).

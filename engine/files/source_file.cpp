@@ -24,7 +24,8 @@ constexpr size_t kFirstReadBuffer = 4 << 20;
 
 // Reads to the end; length is the file's size at opening, a first guess only (one byte more
 // sees the end at once, and a file that grows meanwhile is still read whole).
-void ReadWhole(const std::string& path, int fd, off_t length, TByteBuffer& bytes) {
+void ReadWhole(const std::string& path, int fd, off_t length, TByteBuffer& bytes,
+               const SourceMemoryHold& hold) {
     size_t used = 0;
     try {
         size_t size = kReadChunk;
@@ -32,14 +33,26 @@ void ReadWhole(const std::string& path, int fd, off_t length, TByteBuffer& bytes
             size = static_cast<size_t>(length) + 1;
         if (bytes.capacity() < size) {
             // Grown by half again at least, and never below a few huge pages, so that
-            // files of many sizes in turn find the memory ready after a few.
+            // files of many sizes in turn find the memory ready after a few; only the file
+            // itself when that is all the memory to be had.
             const size_t had = bytes.capacity();
+            size_t capacity = std::max({size, had + had / 2, kFirstReadBuffer});
+            if (hold)
+                capacity = static_cast<size_t>(std::min<uint64_t>(hold(size, capacity), capacity));
             TByteBuffer().swap(bytes);
-            bytes.reserve(std::max({size, had + had / 2, kFirstReadBuffer}));
+            bytes.reserve(std::max(size, capacity));
+        } else if (hold) {
+            hold(bytes.capacity(), bytes.capacity());
         }
         bytes.resize(size);
         for (;;) {
-            if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+            if (used == bytes.size()) {
+                // The file grew since it was opened: the old bytes and the new are held
+                // together while they are copied.
+                const uint64_t both = uint64_t{bytes.capacity()} + bytes.size() * 2;
+                if (hold) hold(both, both);
+                bytes.resize(bytes.size() * 2);
+            }
             const ssize_t read_now = read(fd, bytes.data() + used, bytes.size() - used);
             if (read_now < 0) {
                 if (errno == EINTR) continue;
@@ -76,13 +89,20 @@ int OpenSourceFile(const std::string& path, struct stat& status) {
     return file.Release();
 }
 
-TMappedFile ReadSourceFile(const std::string& path, TByteBuffer& bytes, uint64_t read_up_to) {
+TMappedFile ReadSourceFile(const std::string& path, TByteBuffer& bytes, uint64_t read_up_to,
+                           const SourceMemoryHold& hold) {
     struct stat status {};
     const TFileDescriptor file(OpenSourceFile(path, status));
     const int fd = file.Get();
     const bool read_it = status.st_size > 0 && static_cast<uintmax_t>(status.st_size) <= read_up_to;
     if (!read_it && status.st_size > 0 && static_cast<uintmax_t>(status.st_size) <= SIZE_MAX) {
         const size_t length = static_cast<size_t>(status.st_size);
+        if (hold) {
+            // Once read, every page of the mapping is resident: it counts whole, and the
+            // read buffer goes rather than be held beside it.
+            TByteBuffer().swap(bytes);
+            hold(length, length);
+        }
         void* address = mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fd, 0);
         if (address != MAP_FAILED) {
             // The decoder reads the file from start to end, twice at most.
@@ -90,7 +110,7 @@ TMappedFile ReadSourceFile(const std::string& path, TByteBuffer& bytes, uint64_t
             return TMappedFile(address, length);
         }
     }
-    ReadWhole(path, fd, status.st_size, bytes);
+    ReadWhole(path, fd, status.st_size, bytes, hold);
     return TMappedFile();
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include <sys/stat.h>
@@ -23,12 +24,20 @@ namespace pixmora {
 // status. Throws ENotRegularFile, EFOpenError.
 int OpenSourceFile(const std::string& path, struct stat& status);
 
+// Told, before a source takes memory, the bytes it will hold in all (the read buffer's
+// capacity, or the mapping's length): at least needed, and wanted if it can have them.
+// Returns what it may have, from needed to wanted; may wait for the memory, or throw to
+// refuse it, in which case nothing more is held.
+using SourceMemoryHold = std::function<uint64_t(uint64_t needed, uint64_t wanted)>;
+
 // The bytes of the file at path: its mapping, or an empty mapping and the bytes read into
 // bytes (its memory reused) when the file is at most read_up_to bytes long, or cannot be
 // mapped (a length of 0 by its size, as the files of /proc report, or a file system that
 // does not map). Reading into memory kept from file to file costs a copy but none of the
-// page faults a fresh mapping pays for every page it touches. Throws ENotRegularFile,
-// EFOpenError, EOutOfMemory.
-TMappedFile ReadSourceFile(const std::string& path, TByteBuffer& bytes, uint64_t read_up_to = 0);
+// page faults a fresh mapping pays for every page it touches. hold, when given, is told the
+// memory first; a mapped source then leaves bytes empty. Throws ENotRegularFile,
+// EFOpenError, EOutOfMemory, and what hold throws.
+TMappedFile ReadSourceFile(const std::string& path, TByteBuffer& bytes, uint64_t read_up_to = 0,
+                           const SourceMemoryHold& hold = {});
 
 }  // namespace pixmora

@@ -77,6 +77,8 @@ public:
     bool Failed() const { return failed_; }
     // The run's memory held now: the files' in progress and what the workers keep.
     uint64_t MemoryInUse() { return memory_.InUse(); }
+    // The most of it held at once so far.
+    uint64_t MemoryHighWater() { return memory_.HighWater(); }
 
 private:
     void Work();

@@ -95,7 +95,8 @@ FileResult ResizeWithShare(const FileJob& job, WorkerMemory& kept, MemoryReserva
     const FileSettings& settings = job.settings;
     try {
         image.SetSaveChoices({settings.quality, settings.keep_metadata});
-        image.LoadFromFile(job.entry.FullName);
+        // The file's bytes count in the budget before they are read.
+        image.LoadFromFile(job.entry.FullName, kept.SourceHold());
         result.source_width = image.Width();
         result.source_height = image.Height();
         result.measured = true;
@@ -121,7 +122,7 @@ FileResult ResizeWithShare(const FileJob& job, WorkerMemory& kept, MemoryReserva
                           TPixelBuffer::CheckedByteCount(result.target_width, result.target_height),
                           FilterMemoryNeed(settings.filter, image.Width(), image.Height(),
                                            result.target_width, result.target_height));
-        image.SetMemoryBudget(share.Bytes());
+        image.SetMemoryBudget(share.Bytes() - image.HeldBytes());
         const BoxFit fit =
             FitInBox(image.Width(), image.Height(), settings.box_width, settings.box_height);
         const bool boxed = fit.width > 0 && fit.height > 0;
@@ -179,6 +180,7 @@ FileResult ResizeWithShare(const FileJob& job, WorkerMemory& kept, MemoryReserva
 FileResult ResizeListedFile(const FileJob& job, WorkerMemory& kept, MemoryPool& memory,
                             RunControl& control, MadeFolders* folders) {
     MemoryReservation share;
+    kept.BeginFile(memory, static_cast<uint64_t>(job.index));
     FileResult result = ResizeWithShare(job, kept, share, memory, control, folders);
     kept.KeepAfterFile(memory, std::move(share));
     return result;

@@ -708,13 +708,13 @@ TEST_F(BatchCommandTest, FilesFromListsAfterThePathsByLineOrByNul) {
 }
 
 TEST_F(BatchCommandTest, MaxMemoryBoundsEachFilesDecoding) {
-    // Halving 2000 x 2000 takes 9 MiB with the decoder's own: more than 8 MiB, well within
-    // 64 MiB.
+    // Halving 2000 x 2000 takes 9 MiB with the decoder's own, 10 MiB with the file's own
+    // bytes: more than 8 MiB, well within 64 MiB.
     const std::string big = Jpeg("M/big.jpg", 2000, 2000);
     const Outcome tight = RunBatchProgram({"--max-memory", "8M", big});
     EXPECT_EQ(tight.status, 1);
     EXPECT_EQ(tight.err, "processing 0 / 1\n" + big +
-                             ": needs 9 MiB, over the memory budget of 8 MiB (--max-memory)\n");
+                             ": needs 10 MiB, over the memory budget of 8 MiB (--max-memory)\n");
     EXPECT_FALSE(fs::exists(Root() + "/M/M/big.jpg"));
     const Outcome roomy = RunBatchProgram({"--max-memory=64m", "--jobs", "2", big});
     EXPECT_EQ(roomy.status, 0) << roomy.err;

@@ -9,6 +9,7 @@
 
 #include "engine/codec/jpeg_errors.h"
 #include "engine/codec/jpeg_image.h"
+#include "engine/memory/codec_arena.h"
 #include "engine/memory/memory_limit.h"
 #include "engine/memory/physical_memory.h"
 #include "engine/resample/resize_to_ratio.h"
@@ -16,6 +17,7 @@
 #include "engine/resample/scale_dimension.h"
 #include "engine/run/file_resize.h"
 #include "support/jpeg_maker.h"
+#include "support/temp_folder.h"
 
 namespace pixmora {
 namespace {
@@ -185,6 +187,37 @@ TEST(MemoryBudget, HugeHeadersOverAFewHundredBytesFailBeforeAllocating) {
                      EOutOfMemory);
         EXPECT_LT(PeakResidentBytes() - peak_before, 64 * kMiB);
         EXPECT_TRUE(target.Empty());
+    }
+}
+
+// A source's bytes are told to the one who counts them before they are read or mapped: a
+// refusal leaves nothing held, and a buffer is only as large as it was let be.
+TEST(MemoryBudget, AFilesBytesAreCountedBeforeTheyAreHeld) {
+    test::TempFolder temp;
+    const std::string bytes = MakeJpeg(Options(64, 48));
+    const std::string path = temp.WriteFile("s.jpg", bytes);
+    for (bool read : {true, false}) {
+        SCOPED_TRACE(read ? "read" : "mapped");
+        TCodecArena arena;
+        TJPEGImage image;
+        // A worker's picture object reads files of common sizes; others map them.
+        if (read) image.SetCodecArena(&arena);
+        uint64_t told_needed = 0;
+        uint64_t told_wanted = 0;
+        const auto refuse = [&](uint64_t needed, uint64_t wanted) -> uint64_t {
+            told_needed = needed;
+            told_wanted = wanted;
+            throw EMemoryBudgetExceeded(needed, needed - 1);
+        };
+        EXPECT_THROW(image.LoadFromFile(path, refuse), EMemoryBudgetExceeded);
+        EXPECT_EQ(image.HeldBytes(), 0u);
+        EXPECT_TRUE(image.EncodedBytes().empty());
+        EXPECT_GE(told_needed, bytes.size());
+        EXPECT_GE(told_wanted, told_needed);
+        image.LoadFromFile(path, [](uint64_t needed, uint64_t) { return needed; });
+        EXPECT_EQ(image.HeldBytes(), told_needed);
+        EXPECT_EQ(image.EncodedBytes().size(), bytes.size());
+        EXPECT_EQ(image.Width(), 64);
     }
 }
 

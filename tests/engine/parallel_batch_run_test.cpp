@@ -222,8 +222,11 @@ TEST_F(ParallelBatchRunTest, TheLanczosFilterTakesItsShareOfTheBudget) {
     EXPECT_EQ(Run(1), 0);
     EXPECT_EQ(view_.kinds, std::vector<FailureKind>{FailureKind::OverBudget});
 
+    // The file's bytes count too, read into a buffer of their size (and one byte to see
+    // the end).
     view_ = RecordingParallelView();
-    settings_.memory_budget = FileMemoryNeed(probe, 300, 225, ResampleFilter::Lanczos);
+    settings_.memory_budget =
+        FileMemoryNeed(probe, 300, 225, ResampleFilter::Lanczos) + probe.EncodedBytes().size() + 1;
     EXPECT_EQ(Run(1), 1);
     EXPECT_TRUE(view_.failures.empty());
 }
@@ -292,7 +295,11 @@ public:
         file = settings;
         return true;
     }
-    void FileDone(int32_t, const TListe_File&, const FileResult&, int32_t) override {}
+    std::vector<FailureKind> failures;
+
+    void FileDone(int32_t, const TListe_File&, const FileResult& result, int32_t) override {
+        if (result.failure.kind != FailureKind::None) failures.push_back(result.failure.kind);
+    }
     void Wake() override {
         const std::lock_guard<std::mutex> lock(mutex_);
         woken_ = true;
@@ -329,6 +336,50 @@ TEST(BatchRunMemory, WorkersWithoutAFileGiveBackWhatTheyKept) {
     while (run.MemoryInUse() != 0 && std::chrono::steady_clock::now() < give_up)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(run.MemoryInUse(), 0u);
+}
+
+// Sources of some megabytes, each a small picture behind large application segments: the
+// file's bytes dwarf its decoding, as a large photo's do.
+TEST(BatchRunMemory, TheFilesBytesCountInTheBudgetWhateverTheJobs) {
+    test::TempFolder temp;
+    WaitingView view;
+    test::JpegOptions padded = test::Progressive(Options(320, 240));
+    for (int i = 0; i < 96; ++i) padded.app_segments.push_back("\xEF" + std::string(65000, 'p'));
+    const std::string bytes = test::MakeJpeg(padded);
+    for (int i = 0; i < 16; ++i)
+        view.sources.push_back(temp.WriteFile("B/p" + std::to_string(i) + ".jpg", bytes));
+    view.settings.ratio = 50;
+    TJPEGImage probe;
+    probe.LoadFromFile(view.sources[0]);
+    // What one file holds at least: its bytes read whole, its decoding and its target.
+    const uint64_t file = bytes.size() + FileMemoryNeed(probe, 160, 120);
+    ASSERT_GT(bytes.size(), FileMemoryNeed(probe, 160, 120));
+    const auto run_with = [&](int jobs, uint64_t budget) {
+        RunControl control;
+        BatchRunOptions options;
+        options.jobs = jobs;
+        options.memory_budget = budget;
+        BatchRun run(static_cast<int32_t>(view.sources.size()), options, control, view);
+        while (!run.Pump()) view.WaitForWake();
+        return std::make_pair(run.Written(), run.MemoryHighWater());
+    };
+    // One job: the bytes of the file in progress are counted with its decoding.
+    const auto alone = run_with(1, 8 * file);
+    EXPECT_EQ(alone.first, 16);
+    EXPECT_GE(alone.second, file);
+    // 64 jobs and room for two files and a half: sixteen files' bytes held at once would be
+    // over three budgets.
+    const uint64_t budget = file * 5 / 2;
+    ASSERT_GT(16 * bytes.size(), 3 * budget);
+    const auto many = run_with(64, budget);
+    EXPECT_EQ(many.first, 16);
+    EXPECT_LE(many.second, budget);
+    EXPECT_GE(many.second, file);
+    // A file whose bytes alone are over the budget is refused, never waited for.
+    EXPECT_TRUE(view.failures.empty());
+    const auto refused = run_with(64, bytes.size());
+    EXPECT_EQ(refused.first, 0);
+    EXPECT_EQ(view.failures, std::vector<FailureKind>{FailureKind::OverBudget});
 }
 
 }  // namespace

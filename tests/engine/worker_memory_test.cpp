@@ -88,20 +88,22 @@ TEST_F(WorkerMemoryTest, FilesOfARunHaveTheLargeBuffersOnce) {
 
 TEST_F(WorkerMemoryTest, AFileLargerThanWhatIsKeptWorksAndTheKeptMemoryShrinksAfter) {
     WorkerMemory kept;
+    // The decoding's memory: libjpeg's and the target's, not the file bytes' buffer.
+    const auto decoding = [&] { return kept.Arena().Capacity() + kept.Target().Capacity(); };
     ResizeBoth(kept, Source(640, 480));
-    const uint64_t small = kept.KeptBytes();
+    const uint64_t small = decoding();
     const FileResult large = ResizeBoth(kept, Source(2400, 1800));
     EXPECT_EQ(large.target_width, 1200);
-    EXPECT_GT(kept.KeptBytes(), 3 * small);
+    EXPECT_GT(decoding(), 3 * small);
     EXPECT_EQ(kept.Arena().PiecesOutside(), 0u);
     // Up to seven small files between large ones keep the large memory; an eighth in a row
     // lets it go.
     for (int copy = 1; copy <= 7; ++copy) {
         ResizeBoth(kept, Source(640, 480, copy));
-        EXPECT_GT(kept.KeptBytes(), 3 * small) << copy;
+        EXPECT_GT(decoding(), 3 * small) << copy;
     }
     ResizeBoth(kept, Source(640, 480, 8));
-    EXPECT_LE(kept.KeptBytes(), small + small / 4);
+    EXPECT_LE(decoding(), small + small / 4);
     EXPECT_EQ(kept.Arena().BlocksAllocated(), 3u);
 }
 
