@@ -9,32 +9,43 @@
 
 namespace pixmora {
 
-int32_t IntegerBoxValue(const QString& text) {
-    if (text.isEmpty()) return 0;
+namespace {
+
+// The text as a signed decimal 64-bit number, a leading "+" allowed; how it failed, if it did.
+struct ParsedInteger {
+    int64_t value = 0;
+    std::errc error = std::errc::invalid_argument;
+    bool negative = false;
+};
+
+ParsedInteger ParseInteger(const QString& text) {
+    ParsedInteger parsed;
+    if (text.isEmpty()) return parsed;
     const std::string bytes = text.toStdString();
     const char* first = bytes.data();
     const char* last = first + bytes.size();
     if (*first == '+' && last - first > 1 && first[1] != '-') ++first;
-    int64_t value = 0;
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last) return 0;
-    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
+    parsed.negative = *first == '-';
+    const auto [end, error] = std::from_chars(first, last, parsed.value);
+    parsed.error = end != last ? std::errc::invalid_argument : error;
+    return parsed;
+}
+
+}  // namespace
+
+int32_t IntegerBoxValue(const QString& text) {
+    const ParsedInteger parsed = ParseInteger(text);
+    if (parsed.error != std::errc()) return 0;
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(parsed.value)));
 }
 
 int64_t IntegerBoxWideValue(const QString& text) {
-    if (text.isEmpty()) return 0;
-    const std::string bytes = text.toStdString();
-    const char* first = bytes.data();
-    const char* last = first + bytes.size();
-    if (*first == '+' && last - first > 1 && first[1] != '-') ++first;
-    int64_t value = 0;
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (end != last) return 0;
-    if (error == std::errc::result_out_of_range) {
-        return *first == '-' ? std::numeric_limits<int64_t>::min()
-                             : std::numeric_limits<int64_t>::max();
+    const ParsedInteger parsed = ParseInteger(text);
+    if (parsed.error == std::errc::result_out_of_range) {
+        return parsed.negative ? std::numeric_limits<int64_t>::min()
+                               : std::numeric_limits<int64_t>::max();
     }
-    return error == std::errc() ? value : 0;
+    return parsed.error == std::errc() ? parsed.value : 0;
 }
 
 TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent) {
