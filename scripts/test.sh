@@ -13,8 +13,8 @@ jobs=$(nproc)
 scripts/build.sh build
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-# The end-to-end window test and the install checks gain nothing from a sanitizer.
-unsanitized='window_end_to_end|installed_files_validate|manual_lists_the_help_options'
+# The end-to-end window tests and the install checks gain nothing from a sanitizer.
+unsanitized='end_to_end|installed_files_validate|manual_lists_the_help_options'
 
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -25,43 +25,11 @@ count=$(ls "$photos"/*.jpg | wc -l)
 printf '[integer]\r\nratio=50\r\nfolder=0\r\n[string]\r\nfolder_dest=\r\n' \
     >"$HOME/.local/share/_data_Pixmora/datas.ini"
 
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -n "${DISPLAY:-}" ] && import -window root "$shots/run_settings_failure.png" 2>/dev/null || true
-    exit 1
-}
-
-# Xvfb picks a free display itself and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(head -n 1 "$work/display")
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 1
+failure_shot=$shots/run_settings_failure.png
+. "$(dirname "$0")/x_session.sh"
 
 # Prints the ids of the visible windows named exactly $1.
 windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
-origin() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'
-}
-size() {
-    xwininfo -id "$1" | awk '/^  Width/ {w=$NF} /^  Height/ {h=$NF} END {print w, h}'
-}
-click_at() {
-    local ox oy
-    read -r ox oy < <(origin "$1")
-    xdotool mousemove --sync $((ox + $2)) $((oy + $3)) click 1
-}
 # Types $4 over the text of the box at client coordinates ($2, $3) of window $1.
 type_at() {
     click_at "$1" "$2" "$3"

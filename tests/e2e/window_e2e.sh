@@ -25,55 +25,8 @@ for f in nature/FreshFlower.jpg desktop/GreenTraditional.jpg nature/GreenMeadow.
 done
 settings=$HOME/.local/share/_data_Pixmora/datas.ini
 
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -n "${DISPLAY:-}" ] && import -window root "$shots/window_failure.png" 2>/dev/null || true
-    exit 1
-}
-
-# Xvfb picks a free display itself and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(head -n 1 "$work/display")
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 1
-
-# Waits (up to $2 s) for a visible window named exactly $1 and prints its id.
-wait_window() {
-    local name=$1 limit=${2:-20} id
-    for _ in $(seq $((limit * 10))); do
-        id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n 1 || true)
-        if [ -n "$id" ]; then echo "$id"; return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
-
-# Client-area origin of window $1: "X Y".
-origin() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'
-}
-size() {
-    xwininfo -id "$1" | awk '/^  Width/ {w=$NF} /^  Height/ {h=$NF} END {print w, h}'
-}
-
-# Clicks at client coordinates ($2, $3) of window $1.
-click_at() {
-    local ox oy
-    read -r ox oy < <(origin "$1")
-    xdotool mousemove --sync $((ox + $2)) $((oy + $3)) click 1
-}
+failure_shot=$shots/window_failure.png
+. "$(dirname "$0")/x_session.sh"
 
 # Colour of the screen pixel at client coordinates ($2, $3) of window $1.
 pixel_at() {
