@@ -116,7 +116,7 @@ ParallelBatchSettings RunSettingsOf(const BatchOptions& options) {
 }
 
 int RunBatchCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                    std::ostream& err, bool err_is_terminal, RunControl& control) {
+                    std::ostream& err, bool err_is_terminal, RunControl& control, FileGate* gate) {
     BatchOptions options;
     try {
         options = ParseBatchOptions(args);
@@ -153,7 +153,8 @@ int RunBatchCommand(const std::vector<std::string>& args, std::istream& in, std:
     }
     for (TListe_File& entry : files) DeriveEntryNames(entry);
 
-    const ParallelBatchSettings settings = RunSettingsOf(options);
+    ParallelBatchSettings settings = RunSettingsOf(options);
+    settings.gate = gate;
     bool all_written = false;
     if (options.dry_run) {
         all_written = ReportDryRun(files, settings, control, out);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/batch_options.h"
+#include "engine/run/file_gate.h"
 #include "engine/run/parallel_batch_run.h"
 #include "engine/run/run_control.h"
 
@@ -25,8 +26,9 @@ ParallelBatchSettings RunSettingsOf(const BatchOptions& options);
 
 // Collects the paths (in: the list read by "--files-from -"), runs the batch or the dry run
 // and returns the exit status. A stop request on control ends the run after the files in
-// progress.
+// progress. Every file of the run passes gate, when given, before it is resized.
 int RunBatchCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                    std::ostream& err, bool err_is_terminal, RunControl& control);
+                    std::ostream& err, bool err_is_terminal, RunControl& control,
+                    FileGate* gate = nullptr);
 
 }  // namespace pixmora

@@ -40,11 +40,11 @@ public:
         control_.WakeAll();
     }
 
-    // Waits for news from the run or a stop request.
-    void Wait() {
+    // Waits for news from the run, or for a stop request when none has been told (told):
+    // one that came before the wait is not waited for, however late the run looks again.
+    void Wait(bool told) {
         auto lock = control_.Lock();
-        const bool stopping = control_.StopRequested();
-        while (wakes_ == seen_ && control_.StopRequested() == stopping) control_.Wait(lock);
+        while (wakes_ == seen_ && control_.StopRequested() == told) control_.Wait(lock);
         seen_ = wakes_;
     }
 
@@ -70,10 +70,11 @@ int32_t RunBatchInParallel(const std::vector<TListe_File>& files,
     options.jobs = settings.jobs;
     options.memory_budget = settings.memory_budget;
     options.look_ahead = kLookAhead;
+    options.gate = settings.gate;
     BatchRun run(owner.Count(), options, control, owner);
     bool told = false;
     while (!run.Pump()) {
-        owner.Wait();
+        owner.Wait(told);
         if (!told && control.StopRequested()) {
             view.ShowStopping();
             told = true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/files/file_entry.h"
+#include "engine/run/file_gate.h"
 #include "engine/run/file_result.h"
 #include "engine/run/parallel_batch_view.h"
 #include "engine/run/run_control.h"
@@ -19,6 +20,8 @@ struct ParallelBatchSettings {
     int jobs = 1;  // files in progress at most
     // The whole run's memory budget; 0: DefaultMemoryBudget.
     uint64_t memory_budget = 0;
+    // Passed before each file is resized; none lets every file through at once.
+    FileGate* gate = nullptr;
 };
 
 // Resizes every entry of files (names derived) and returns how many were written. The

@@ -1,12 +1,12 @@
-// pixmora-batch run as a separate process over temporary folders.
-#include <chrono>
+// pixmora-batch run as a separate process over temporary folders; runs the tests act in
+// while files are in progress hold those files at a gate.
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -22,8 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/batch_process.h"
 #include "engine/codec/jpeg_compress_object.h"
 #include "engine/codec/jpeg_image.h"
+#include "engine/run/file_gate.h"
 #include "support/jpeg_maker.h"
 #include "support/jpeg_markers.h"
 #include "support/temp_folder.h"
@@ -40,11 +42,8 @@ struct Outcome {
     std::string err;
 };
 
-// Runs the program with args and input on its standard input; on_err_line sees every line
-// of its error stream as it comes and may act on the running process (its id is passed).
-Outcome RunBatchProgram(const std::vector<std::string>& args,
-                        const std::function<void(const std::string&, pid_t)>& on_err_line = {},
-                        const std::string& input = {}) {
+// Runs the program with args and input on its standard input.
+Outcome RunBatchProgram(const std::vector<std::string>& args, const std::string& input = {}) {
     int in_pipe[2];
     int out_pipe[2];
     int err_pipe[2];
@@ -76,11 +75,10 @@ Outcome RunBatchProgram(const std::vector<std::string>& args,
         ADD_FAILURE() << "input not written";
     close(in_pipe[1]);
     Outcome outcome;
-    std::string pending;
     pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
     int open_count = 2;
     while (open_count > 0) {
-        if (poll(fds, 2, 10000) <= 0) break;
+        if (poll(fds, 2, -1) <= 0) break;
         for (int k = 0; k < 2; ++k) {
             if (fds[k].fd < 0 || fds[k].revents == 0) continue;
             char buffer[4096];
@@ -96,11 +94,6 @@ Outcome RunBatchProgram(const std::vector<std::string>& args,
                 continue;
             }
             outcome.err.append(buffer, static_cast<std::size_t>(n));
-            pending.append(buffer, static_cast<std::size_t>(n));
-            for (std::size_t nl; (nl = pending.find('\n')) != std::string::npos;) {
-                if (on_err_line) on_err_line(pending.substr(0, nl), pid);
-                pending.erase(0, nl + 1);
-            }
         }
     }
     int status = 0;
@@ -140,6 +133,143 @@ Outcome RunWithOutputTo(const std::vector<std::string>& args, const char* out_pa
     waitpid(pid, &status, 0);
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return outcome;
+}
+
+// A gate in the forked run's process that holds chosen files until the test lets one go:
+// it tells the test through the socket which held file has reached it, then waits for a
+// byte from the test. The test gone, every file goes through.
+class SocketGate : public FileGate {
+public:
+    SocketGate(int socket, std::set<int32_t> held) : socket_(socket), held_(std::move(held)) {}
+
+    void Pass(int32_t index) override {
+        if (held_.count(index) == 0) return;
+        if (send(socket_, &index, sizeof index, MSG_NOSIGNAL) != sizeof index) return;
+        char go = 0;
+        while (recv(socket_, &go, 1, 0) < 0 && errno == EINTR) {
+        }
+    }
+
+private:
+    const int socket_;
+    const std::set<int32_t> held_;
+};
+
+// pixmora-batch's process forked from the test, run by the program's own entry with files
+// held at a gate, so that the test acts while they are in progress: events are ordered by
+// what the run tells, never by how long a file takes.
+class HeldBatchProcess {
+public:
+    // err_pipe_size: the error stream's pipe in bytes, 0 for the system's default.
+    HeldBatchProcess(const std::vector<std::string>& args, std::set<int32_t> held,
+                     int err_pipe_size = 0) {
+        int out_pipe[2];
+        int err_pipe[2];
+        int sockets[2];
+        if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0 ||
+            socketpair(AF_UNIX, SOCK_STREAM, 0, sockets) != 0) {
+            ADD_FAILURE() << "no pipes";
+            return;
+        }
+        if (err_pipe_size > 0) fcntl(err_pipe[1], F_SETPIPE_SZ, err_pipe_size);
+        pid_ = fork();
+        if (pid_ == 0) {
+            // SIGQUIT ends the process with a core dump, of no use here.
+            const rlimit no_core{0, 0};
+            setrlimit(RLIMIT_CORE, &no_core);
+            const int null = open("/dev/null", O_RDONLY);
+            dup2(null, STDIN_FILENO);
+            dup2(out_pipe[1], STDOUT_FILENO);
+            dup2(err_pipe[1], STDERR_FILENO);
+            close(null), close(out_pipe[0]), close(out_pipe[1]);
+            close(err_pipe[0]), close(err_pipe[1]), close(sockets[0]);
+            SocketGate gate(sockets[1], std::move(held));
+            RunBatchProcess(args, &gate);
+        }
+        close(out_pipe[1]);
+        close(err_pipe[1]);
+        close(sockets[1]);
+        out_ = out_pipe[0];
+        err_ = err_pipe[0];
+        gate_ = sockets[0];
+    }
+    ~HeldBatchProcess() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            Finish();
+        }
+    }
+
+    // The index of the next held file to reach the gate; -1 when the process has ended.
+    int32_t WaitReached() {
+        int32_t index = -1;
+        if (recv(gate_, &index, sizeof index, MSG_WAITALL) != sizeof index) return -1;
+        return index;
+    }
+    // Lets one held file that has reached the gate go on.
+    void Release() {
+        const char go = 1;
+        if (send(gate_, &go, 1, MSG_NOSIGNAL) != 1) ADD_FAILURE() << "the gate is gone";
+    }
+    void Signal(int signal_number) { kill(pid_, signal_number); }
+    // Reads the error stream up to a line holding part; false when it ended without one.
+    bool WaitForErrLine(const std::string& part) {
+        for (;;) {
+            const std::size_t end = outcome_.err.find('\n', scanned_);
+            if (end != std::string::npos) {
+                const bool found =
+                    outcome_.err.substr(scanned_, end - scanned_).find(part) != std::string::npos;
+                scanned_ = end + 1;
+                if (found) return true;
+                continue;
+            }
+            if (!ReadErr()) return false;
+        }
+    }
+    // Lets every held file go, reads both streams to their end and waits for the process;
+    // unread: waits for the process first, reading nothing before it has ended.
+    Outcome Finish(bool unread = false) {
+        if (gate_ >= 0) close(gate_), gate_ = -1;
+        int status = 0;
+        if (unread) waitpid(pid_, &status, 0);
+        while (ReadErr()) {
+        }
+        char buffer[4096];
+        for (ssize_t n; (n = read(out_, buffer, sizeof buffer)) > 0;)
+            outcome_.out.append(buffer, static_cast<std::size_t>(n));
+        close(out_);
+        if (!unread) waitpid(pid_, &status, 0);
+        pid_ = -1;
+        outcome_.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return outcome_;
+    }
+
+private:
+    bool ReadErr() {
+        if (err_ < 0) return false;
+        char buffer[4096];
+        const ssize_t n = read(err_, buffer, sizeof buffer);
+        if (n <= 0) {
+            close(err_);
+            err_ = -1;
+            return false;
+        }
+        outcome_.err.append(buffer, static_cast<std::size_t>(n));
+        return true;
+    }
+
+    pid_t pid_ = -1;
+    int out_ = -1;
+    int err_ = -1;
+    int gate_ = -1;
+    Outcome outcome_;
+    std::size_t scanned_ = 0;
+};
+
+// The number of the last progress line of err: how many files were done.
+int LastProcessed(const std::string& err) {
+    const std::size_t at = err.rfind("processing ");
+    return at == std::string::npos ? -1 : std::stoi(err.substr(at + 11));
 }
 
 class BatchCommandTest : public ::testing::Test {
@@ -312,58 +442,41 @@ TEST_F(BatchCommandTest, ControlCharactersInNamesAreShownEscaped) {
 }
 
 TEST_F(BatchCommandTest, CtrlCStopsAfterTheFileInProgress) {
-    constexpr int kCount = 40;
-    for (int i = 0; i < kCount; ++i) {
-        Jpeg("Many/f" + std::to_string(100 + i) + ".jpg", 480, 360);
-    }
-    bool sent = false;
-    const Outcome run =
-        RunBatchProgram({Root() + "/Many"}, [&](const std::string& line, pid_t pid) {
-            if (!sent && line == "processing 1 / " + std::to_string(kCount)) {
-                kill(pid, SIGINT);
-                sent = true;
-            }
-        });
-    ASSERT_TRUE(sent);
+    constexpr int kCount = 8;
+    for (int i = 0; i < kCount; ++i) Jpeg("Many/f" + std::to_string(100 + i) + ".jpg", 48, 36);
+    // The second file is in progress when Ctrl-C comes.
+    HeldBatchProcess batch({"--jobs", "1", Root() + "/Many"}, {1});
+    ASSERT_EQ(batch.WaitReached(), 1);
+    batch.Signal(SIGINT);
+    EXPECT_TRUE(batch.WaitForErrLine("stopping after the file in progress"));
+    batch.Release();
+    const Outcome run = batch.Finish();
     EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_NE(run.err.find("stopping after the file in progress"), std::string::npos);
 
     // The last progress line tells how many were done; exactly those were written, whole.
-    const std::size_t at = run.err.rfind("processing ");
-    ASSERT_NE(at, std::string::npos);
-    const int done = std::stoi(run.err.substr(at + 11));
-    EXPECT_GE(done, 1);
-    EXPECT_LT(done, kCount);
+    EXPECT_EQ(LastProcessed(run.err), 2) << run.err;
     const std::set<std::string> written = EntryNames(Root() + "/Many/Many");
-    ASSERT_EQ(written.size(), static_cast<std::size_t>(done));  // no stray or partial file
-    for (const std::string& name : written) {
-        EXPECT_EQ(SizeOf(Root() + "/Many/Many/" + name), std::make_pair(240, 180)) << name;
-    }
+    EXPECT_EQ(written, (std::set<std::string>{"f100.jpg", "f101.jpg"}));  // no stray file
+    for (const std::string& name : written)
+        EXPECT_EQ(SizeOf(Root() + "/Many/Many/" + name), std::make_pair(24, 18)) << name;
 }
 
 TEST_F(BatchCommandTest, ASecondCtrlCQuitsAtOnceLeavingOnlyWholeFiles) {
-    // The small file's progress line comes once the next, big one is taken; the second
-    // press comes while that one is resized. It is big enough (27 megapixels) that the
-    // press lands in time on a loaded machine under a sanitizer too. The small last file
-    // is never started: were it written, its size would tell.
+    // The second press comes while the file in progress is held before it is read: the
+    // process ends without it, and the last file is never started.
     Jpeg("Big/a.jpg", 16, 16);
-    Jpeg("Big/f0.jpg", 6000, 4500);
+    Jpeg("Big/f0.jpg", 64, 48);
     Jpeg("Big/f1.jpg", 16, 16);
-    bool sent = false;
-    const Outcome run =
-        RunBatchProgram({"--jobs", "1", Root() + "/Big"}, [&](const std::string& line, pid_t pid) {
-            if (line == "processing 1 / 3") kill(pid, SIGINT);
-            if (!sent && line.find("stopping after the file in progress") != std::string::npos) {
-                kill(pid, SIGINT);
-                sent = true;
-            }
-        });
-    ASSERT_TRUE(sent);
+    HeldBatchProcess batch({"--jobs", "1", Root() + "/Big"}, {1});
+    ASSERT_EQ(batch.WaitReached(), 1);
+    batch.Signal(SIGINT);
+    ASSERT_TRUE(batch.WaitForErrLine("stopping after the file in progress"));
+    batch.Signal(SIGINT);
+    // Ended with the file still held: nothing lets it go before the process is gone.
+    const Outcome run = batch.Finish(/*unread=*/true);
     EXPECT_EQ(run.status, 130) << run.err;
-    for (const std::string& name : EntryNames(Root() + "/Big/Big")) {
-        if (name == "a.jpg") continue;
-        EXPECT_EQ(SizeOf(Root() + "/Big/Big/" + name), std::make_pair(3000, 2250)) << name;
-    }
+    EXPECT_EQ(EntryNames(Root() + "/Big/Big"), std::set<std::string>{"a.jpg"});
+    EXPECT_EQ(SizeOf(Root() + "/Big/Big/a.jpg"), std::make_pair(8, 8));
 }
 
 TEST_F(BatchCommandTest, ManyJobsWriteAndTellWhatOneJobDoes) {
@@ -398,55 +511,40 @@ TEST_F(BatchCommandTest, ALoadFailureWithJobsStopsNewFilesAndExitsOne) {
 }
 
 TEST_F(BatchCommandTest, CtrlCWithJobsLeavesOnlyWholeFiles) {
-    constexpr int kCount = 40;
-    for (int i = 0; i < kCount; ++i) Jpeg("Many/f" + std::to_string(100 + i) + ".jpg", 480, 360);
-    bool sent = false;
-    const Outcome run =
-        RunBatchProgram({"--jobs", "3", Root() + "/Many"}, [&](const std::string& line, pid_t pid) {
-            if (!sent && line == "processing 2 / 40") {
-                kill(pid, SIGINT);
-                sent = true;
-            }
-        });
-    ASSERT_TRUE(sent);
+    constexpr int kCount = 60;
+    for (int i = 0; i < kCount; ++i) Jpeg("Many/f" + std::to_string(100 + i) + ".jpg", 48, 36);
+    HeldBatchProcess batch({"--jobs", "3", Root() + "/Many"}, {5});
+    ASSERT_EQ(batch.WaitReached(), 5);
+    batch.Signal(SIGINT);
+    EXPECT_TRUE(batch.WaitForErrLine("stopping after the file in progress"));
+    batch.Release();
+    const Outcome run = batch.Finish();
     EXPECT_EQ(run.status, 1) << run.err;
-    const std::size_t at = run.err.rfind("processing ");
-    ASSERT_NE(at, std::string::npos);
-    const int done = std::stoi(run.err.substr(at + 11));
-    EXPECT_LT(done, kCount);
+    // Every file started is finished, the held one and all before it; the run keeps no
+    // more than a few dozen files ahead of the one held.
+    const int done = LastProcessed(run.err);
+    EXPECT_GE(done, 6) << run.err;
+    EXPECT_LT(done, kCount) << run.err;
     const std::set<std::string> written = EntryNames(Root() + "/Many/Many");
     ASSERT_EQ(written.size(), static_cast<std::size_t>(done));
     for (const std::string& name : written)
-        EXPECT_EQ(SizeOf(Root() + "/Many/Many/" + name), std::make_pair(240, 180)) << name;
+        EXPECT_EQ(SizeOf(Root() + "/Many/Many/" + name), std::make_pair(24, 18)) << name;
 }
 
 TEST_F(BatchCommandTest, CtrlCIsAcknowledgedWhileTheFileIsInProgress) {
-    // The big file is taken before the progress line of the small one lets the test press.
-    // A loaded machine may still finish it before the press is taken, so up to three runs
-    // are tried: a stop told only once the file is written fails every one of them.
     Jpeg("Big/a.jpg", 16, 16);
-    Jpeg("Big/b.jpg", 4800, 3600);
-    bool told_in_progress = false;
-    for (int attempt = 0; attempt < 3 && !told_in_progress; ++attempt) {
-        fs::remove_all(Root() + "/Big/Big");
-        bool sent = false;
-        bool output_there = true;
-        const Outcome run = RunBatchProgram(
-            {"--jobs", "1", Root() + "/Big"}, [&](const std::string& line, pid_t pid) {
-                if (line == "processing 1 / 2") {
-                    kill(pid, SIGINT);
-                    sent = true;
-                }
-                if (line.find("stopping after") != std::string::npos)
-                    output_there = fs::exists(Root() + "/Big/Big/b.jpg");
-            });
-        ASSERT_TRUE(sent);
-        told_in_progress = !output_there;
-        // The file in progress is still finished.
-        EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(SizeOf(Root() + "/Big/Big/b.jpg"), std::make_pair(2400, 1800));
-    }
-    EXPECT_TRUE(told_in_progress);
+    Jpeg("Big/b.jpg", 48, 36);
+    HeldBatchProcess batch({"--jobs", "1", Root() + "/Big"}, {1});
+    ASSERT_EQ(batch.WaitReached(), 1);
+    batch.Signal(SIGINT);
+    // Told while the file is held, so before it is written.
+    EXPECT_TRUE(batch.WaitForErrLine("stopping after"));
+    EXPECT_FALSE(fs::exists(Root() + "/Big/Big/b.jpg"));
+    batch.Release();
+    const Outcome run = batch.Finish();
+    // The file in progress is still finished.
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(SizeOf(Root() + "/Big/Big/b.jpg"), std::make_pair(24, 18));
 }
 
 // The failure lines of a run's error stream, the progress left out.
@@ -696,7 +794,7 @@ TEST_F(BatchCommandTest, FilesFromListsAfterThePathsByLineOrByNul) {
 
     // From standard input, separated by NUL: a name may hold a newline.
     const std::string nul_list = odd + std::string(1, '\0') + a + std::string(1, '\0');
-    const Outcome nul = RunBatchProgram({"--files-from=-", "--null"}, {}, nul_list);
+    const Outcome nul = RunBatchProgram({"--files-from=-", "--null"}, nul_list);
     EXPECT_EQ(nul.status, 0) << nul.err;
     EXPECT_EQ(SizeOf(Root() + "/L/L/new\nline.jpg"), std::make_pair(8, 8));
     EXPECT_EQ(SizeOf(Root() + "/L/L/a.jpg"), std::make_pair(8, 8));
@@ -1018,14 +1116,12 @@ TEST_F(BatchCommandTest, TheDefaultsWriteWhatTheyAlwaysWrote) {
     }
 }
 
-// Many small files and seven jobs keep a save in progress nearly all the time.
+// Many small files over seven jobs.
 class SignalledRunTest : public BatchCommandTest {
 protected:
-    static constexpr int kCount = 600;
+    static constexpr int kCount = 400;
     void SetUp() override {
-        // Large enough that a loaded machine reading the progress late still stops the run
-        // well before its half.
-        const std::string jpeg = test::MakeJpeg(test::Options(256, 192));
+        const std::string jpeg = test::MakeJpeg(test::Options(32, 24));
         for (int i = 0; i < kCount; ++i)
             many_.WriteFile("Many/f" + std::to_string(1000 + i) + ".jpg", jpeg);
     }
@@ -1036,7 +1132,7 @@ protected:
         const std::set<std::string> written = EntryNames(Outputs());
         for (const std::string& name : written) {
             EXPECT_EQ(name.size(), 9u) << name;  // f1234.jpg
-            EXPECT_EQ(SizeOf(Outputs() + "/" + name), std::make_pair(384, 288)) << name;
+            EXPECT_EQ(SizeOf(Outputs() + "/" + name), std::make_pair(48, 36)) << name;
         }
         return static_cast<int>(written.size());
     }
@@ -1048,71 +1144,34 @@ TEST_F(SignalledRunTest, TermHupAndQuitStopTheRunAtOnceAndEndByTheSignal) {
     for (const int signal_number : {SIGTERM, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(strsignal(signal_number));
         fs::remove_all(Outputs());
-        bool sent = false;
-        const Outcome run = RunBatchProgram(
-            {"--ratio", "150", "--jobs", "7", Source()}, [&](const std::string& line, pid_t pid) {
-                if (!sent && line == "processing 20 / " + std::to_string(kCount)) {
-                    kill(pid, signal_number);
-                    sent = true;
-                }
-            });
-        ASSERT_TRUE(sent);
+        HeldBatchProcess batch({"--ratio", "150", "--jobs", "7", Source()}, {20});
+        ASSERT_EQ(batch.WaitReached(), 20);
+        batch.Signal(signal_number);
+        EXPECT_TRUE(batch.WaitForErrLine("stopping after the file in progress"));
+        batch.Release();
+        const Outcome run = batch.Finish();
         EXPECT_EQ(run.status, 128 + signal_number) << run.err;
-        EXPECT_NE(run.err.find("stopping after the file in progress"), std::string::npos)
-            << run.err;
         // The files in progress are finished and shown; no other file is started.
-        const std::size_t at = run.err.rfind("processing ");
-        ASSERT_NE(at, std::string::npos);
-        const int done = std::stoi(run.err.substr(at + 11));
-        EXPECT_LT(done, kCount / 2);
+        const int done = LastProcessed(run.err);
+        EXPECT_GE(done, 21) << run.err;
+        EXPECT_LT(done, kCount / 2) << run.err;
         EXPECT_EQ(ExpectOnlyWholeOutputs(), done);
     }
 }
 
 TEST_F(SignalledRunTest, AnErrorStreamNobodyReadsHoldsNeitherTheRunNorTheStop) {
-    int err_pipe[2];
-    ASSERT_EQ(pipe(err_pipe), 0);
-    // One page: the progress lines fill it after some two hundred files.
-    fcntl(err_pipe[1], F_SETPIPE_SZ, 4096);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int null = open("/dev/null", O_RDWR);
-        dup2(null, STDIN_FILENO);
-        dup2(null, STDOUT_FILENO);
-        dup2(err_pipe[1], STDERR_FILENO);
-        close(err_pipe[0]);
-        execl(PIXMORA_BATCH_BINARY, PIXMORA_BATCH_BINARY, "--ratio", "150", "--jobs", "7",
-              Source().c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(err_pipe[1]);
-    using Clock = std::chrono::steady_clock;
-    const auto Exited = [pid](int& status) { return waitpid(pid, &status, WNOHANG) == pid; };
-    int status = 0;
-    bool exited = false;
-    // Well past the files whose progress fits the pipe.
-    for (const auto give_up = Clock::now() + std::chrono::seconds(20);
-         !(exited = Exited(status)) && Clock::now() < give_up;) {
-        std::error_code ec;
-        if (std::distance(fs::directory_iterator(Outputs(), ec), fs::directory_iterator()) >= 300)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    if (!exited) {
-        kill(pid, SIGINT);
-        const auto signalled = Clock::now();
-        while (!(exited = Exited(status)) && Clock::now() - signalled < std::chrono::seconds(10))
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        EXPECT_LT(Clock::now() - signalled, std::chrono::seconds(5));
-    }
-    if (!exited) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
-    close(err_pipe[0]);
-    ASSERT_TRUE(exited);
-    EXPECT_TRUE(WIFEXITED(status));
-    ExpectOnlyWholeOutputs();
+    // One page: the progress lines fill it after some two hundred files. The run reaching
+    // a file well past those shows that the full stream did not hold it.
+    HeldBatchProcess batch({"--ratio", "150", "--jobs", "7", Source()}, {300}, 4096);
+    ASSERT_EQ(batch.WaitReached(), 300);
+    batch.Signal(SIGINT);
+    batch.Release();
+    // The process ends with its error stream still unread.
+    const Outcome run = batch.Finish(/*unread=*/true);
+    EXPECT_EQ(run.status, 1);
+    const int written = ExpectOnlyWholeOutputs();
+    EXPECT_GE(written, 301);
+    EXPECT_LT(written, kCount);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // stray after a failure, an interruption or a killed writer.
 #include "engine/files/atomic_file_writer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -155,21 +156,32 @@ TEST_P(AtomicFileWriter, ShortWriteFailsAndKeepsTheOldFile) {
     EXPECT_EQ(EntryNames(folder.Path()), std::set<std::string>{"out.jpg"});
 }
 
-// A child saving over and over, ended by a signal whose handler leaves at once.
+// A child saving over and over, ended by a signal whose handler leaves at once. The
+// signal is sent once the child has finished a number of saves and tells it: the next save
+// is starting or under way, whatever the machine's speed.
 TEST_P(AtomicFileWriter, InterruptedProcessLeavesNoPartialOrTemporaryFile) {
     TempFolder folder;
     const std::string path = folder.Slash() + "out.jpg";
     const std::string big(2000000, 'b'), small(1000, 's');
-    for (int delay_us : {0, 300, 1000, 2500, 7000}) {
+    for (int saves_before : {0, 1, 2, 3, 5}) {
         std::filesystem::remove(path);
+        int told[2];
+        ASSERT_EQ(pipe(told), 0);
         const pid_t child = StartSavingChild([&] {
-            for (int i = 0;; ++i) Write(path, i % 2 ? big : small, GetParam());
+            const char saved = 1;
+            for (int i = 0;; ++i) {
+                Write(path, i % 2 ? big : small, GetParam());
+                if (write(told[1], &saved, 1) != 1) _exit(1);
+            }
         });
         ASSERT_GT(child, 0);
-        usleep(static_cast<useconds_t>(delay_us));
+        close(told[1]);
+        char saved = 0;
+        for (int i = 0; i < saves_before; ++i) ASSERT_EQ(read(told[0], &saved, 1), 1);
         kill(child, SIGINT);
         int status = 0;
         waitpid(child, &status, 0);
+        close(told[0]);
         EXPECT_TRUE(WIFEXITED(status)) << "child died by signal " << WTERMSIG(status);
         const std::set<std::string> entries = EntryNames(folder.Path());
         EXPECT_LE(entries.size(), 1u);
@@ -235,27 +247,38 @@ TEST_P(AtomicFileWriter, NamesUpToTheLimitAreCreatedAndReplaced) {
 }
 
 // A writer killed (SIGKILL, which cannot be held back) while its temporary has a name
-// leaves it behind; the next whole write into the folder removes it.
+// leaves it behind; the next whole write into the folder removes it. The child is killed
+// once its bytes are written under the hidden name and not yet committed.
 TEST_P(AtomicFileWriter, TheNextWriteRemovesWhatAKilledWriterLeft) {
     TempFolder folder;
     const std::string path = folder.Slash() + "out.jpg";
     const std::string big(2000000, 'b');
-    int left_behind = 0;
-    for (int delay_us : {0, 500, 1500, 4000, 9000}) {
+    for (const bool replaces : {false, true}) {
+        SCOPED_TRACE(replaces ? "over a file" : "a new file");
+        int told[2];
+        ASSERT_EQ(pipe(told), 0);
         const pid_t child = StartSavingChild([&] {
-            for (;;) Write(path, big, TTemporaryKind::Named);
+            TPendingFile pending =
+                WriteFilePending(path, reinterpret_cast<const uint8_t*>(big.data()), big.size(),
+                                 {TTemporaryKind::Named, TLinkHandling::Replace});
+            const char written = 1;
+            if (write(told[1], &written, 1) != 1) _exit(1);
+            for (;;) pause();
         });
         ASSERT_GT(child, 0);
-        usleep(static_cast<useconds_t>(delay_us));
+        close(told[1]);
+        char written = 0;
+        ASSERT_EQ(read(told[0], &written, 1), 1);
+        close(told[0]);
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
-        if (EntryNames(folder.Path()).size() > (std::filesystem::exists(path) ? 1u : 0u))
-            ++left_behind;
+        const std::set<std::string> left = EntryNames(folder.Path());
+        EXPECT_EQ(left.size(), replaces ? 2u : 1u);
+        EXPECT_EQ(std::count_if(left.begin(), left.end(), IsHiddenTemporaryName), 1);
         Write(path, "after", GetParam());
         EXPECT_EQ(ReadFile(path), "after");
         EXPECT_EQ(EntryNames(folder.Path()), std::set<std::string>{"out.jpg"});
     }
-    EXPECT_GT(left_behind, 0) << "no kill hit a named temporary: the test proved nothing";
 }
 
 TPendingFile Pending(const std::string& path, const std::string& bytes, TTemporaryKind kind) {

@@ -19,6 +19,7 @@
 #include "engine/codec/jpeg_image.h"
 #include "engine/resample/resize_with_lanczos.h"
 #include "engine/run/batch_run.h"
+#include "engine/run/file_gate.h"
 #include "engine/run/file_resize.h"
 #include "support/jpeg_maker.h"
 #include "support/temp_folder.h"
@@ -263,23 +264,36 @@ TEST_F(ParallelBatchRunTest, DamagedDataIsToldAndTheFileWrittenAllTheSame) {
     EXPECT_EQ(test::PictureSizeOf(Root() + "/D/D/cut.jpg"), std::make_pair(100, 80));
 }
 
+// A gate that asks the run to stop when the file at index reaches it, from the worker's
+// thread, as Ctrl-C does from the watcher's: the request comes while that file is in
+// progress.
+class StopAtFile : public FileGate {
+public:
+    StopAtFile(RunControl& control, int32_t index) : control_(control), index_(index) {}
+    void Pass(int32_t index) override {
+        if (index == index_) control_.RequestStop();
+    }
+
+private:
+    RunControl& control_;
+    const int32_t index_;
+};
+
 TEST_F(ParallelBatchRunTest, AStopRequestLetsTheFilesInProgressFinish) {
-    for (int i = 0; i < 40; ++i) Add("S/f" + std::to_string(i) + ".jpg", Options(160, 120));
-    // The request comes from another thread, as Ctrl-C does.
-    std::thread requester;
-    view_.on_status = [&](const std::string& text) {
-        if (text == ProcessingText(1, 40)) requester = std::thread([&] { control_.RequestStop(); });
-    };
+    for (int i = 0; i < 60; ++i) Add("S/f" + std::to_string(i) + ".jpg", Options(32, 24));
+    StopAtFile gate(control_, 5);
+    settings_.gate = &gate;
     const int32_t written = Run(3);
-    requester.join();
     EXPECT_EQ(view_.stoppings, 1);
-    EXPECT_GE(written, 1);
-    EXPECT_LT(written, 40);
+    // The file in progress and every one before it are finished; the run keeps no more
+    // than a few dozen files ahead of the one shown.
+    EXPECT_GE(written, 6);
+    EXPECT_LT(written, 60);
     EXPECT_TRUE(view_.failures.empty());
     const std::set<std::string> names = EntryNames(Root() + "/S/S");
     EXPECT_EQ(names.size(), static_cast<std::size_t>(written));
     for (const std::string& name : names)
-        EXPECT_EQ(test::PictureSizeOf(Root() + "/S/S/" + name), std::make_pair(80, 60)) << name;
+        EXPECT_EQ(test::PictureSizeOf(Root() + "/S/S/" + name), std::make_pair(16, 12)) << name;
 }
 
 // A view whose owner thread waits for the run's wakes.

@@ -46,11 +46,11 @@ public:
 
     void WaitUntilMade(std::size_t count) {
         std::unique_lock<std::mutex> lock(mutex_);
-        ASSERT_TRUE(changed_.wait_for(lock, 10s, [&] { return made_.size() >= count; }));
+        changed_.wait(lock, [&] { return made_.size() >= count; });
     }
     void WaitUntilDelivered(std::size_t count) {
         std::unique_lock<std::mutex> lock(mutex_);
-        ASSERT_TRUE(changed_.wait_for(lock, 10s, [&] { return delivered_.size() >= count; }));
+        changed_.wait(lock, [&] { return delivered_.size() >= count; });
     }
     void Open() {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -132,15 +132,15 @@ TEST(PreviewWorker, StoppingLetsAPreviewUnderWayGiveUpAndDeliversNothing) {
                     under_way = true;
                 }
                 started.notify_all();
-                // A long decode that asks between its steps.
-                while (!superseded()) std::this_thread::sleep_for(1ms);
+                // A decode that never ends by itself, asking between its steps.
+                while (!superseded()) std::this_thread::yield();
                 gave_up = true;
                 return PreviewResult();
             },
             [&](uint64_t, PreviewResult) { ++delivered; });
         worker.Request(RequestOf("a"));
         std::unique_lock<std::mutex> lock(mutex);
-        ASSERT_TRUE(started.wait_for(lock, 10s, [&] { return under_way; }));
+        started.wait(lock, [&] { return under_way; });
     }
     EXPECT_TRUE(gave_up);
     EXPECT_EQ(delivered, 0);

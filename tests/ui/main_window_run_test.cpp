@@ -65,12 +65,6 @@ protected:
         gate.Hold(2);
     }
 
-    // A photo that takes a while to decode: progressive and large.
-    std::string WriteSlowPhoto(const std::string& relative) {
-        return photos.WriteFile(relative,
-                                test::MakeJpeg(test::Progressive(test::Options(2400, 1800))));
-    }
-
     // Three photos of different sizes, dropped in this order.
     void DropThree() {
         files = {WritePhoto(photos, "a.jpg", 64, 48), WritePhoto(photos, "b.jpg", 80, 60),
@@ -395,14 +389,29 @@ TEST_F(WindowRun, ADropDuringARunIsListedButNotProcessed) {
 
 TEST_F(WindowRun, OfTwoEntriesWithOneOutputTheLaterWins) {
     // Under one fixed folder both "big/Trip/p.jpg" and "small/Trip/p.jpg" go to
-    // "Out/Trip/p.jpg"; the earlier and bigger one takes longer.
+    // "Out/Trip/p.jpg". The earlier one is held in progress: the later may start only once
+    // it is written.
     const std::string out = photos.Slash() + "Out";
     std::filesystem::create_directories(out);
-    files = {WriteSlowPhoto("big/Trip/p.jpg"), WritePhoto(photos, "small/Trip/p.jpg", 40, 30)};
+    files = {WritePhoto(photos, "big/Trip/p.jpg", 400, 300),
+             WritePhoto(photos, "small/Trip/p.jpg", 40, 30)};
     Drop(files);
     window->RDB_Fix_Folder->SetChecked(true);
     window->DED_Dest_Folder->SetPath(QString::fromStdString(out));
-    RunToEnd();
+    UseGate();
+    gate.Hold(0);
+    gate.Hold(1);
+    ClickStart();
+    WaitUntilReached(0);
+    gate.Release(0);
+    WaitUntilReached(1);
+    {
+        TJPEGImage first;
+        first.LoadFromFile(out + "/Trip/p.jpg");
+        EXPECT_EQ(first.Width(), 200);
+    }
+    gate.Release(1);
+    WaitForRunEnd();
     EXPECT_EQ(ItemTexts(), Marked("11"));
     TJPEGImage written;
     written.LoadFromFile(out + "/Trip/p.jpg");
