@@ -173,6 +173,9 @@ public:
     void RunBatch();
     // Whether a batch run is under way (it may be stopping).
     bool Running() const { return run_phase_.Running(); }
+    // Whether the place given at the show has settled: the window manager's frame is known,
+    // or the wait for one is over. Later activations leave the window where it is then.
+    bool PlacementSettled() const { return !placement_pending_ && !fit_pending_; }
     // Files in progress at once in a run; 0, the start, means one per online core.
     int RunJobs = 0;
     // What the run's workers pass before each file; none lets them through at once.

@@ -24,7 +24,10 @@ public:
             std::unique_lock<std::mutex> lock(gate->mutex);
             gate->entered = true;
             gate->changed.notify_all();
+            ++gate->hanging;
             gate->changed.wait_for(lock, std::chrono::seconds(10), [&] { return gate->released; });
+            --gate->hanging;
+            gate->changed.notify_all();
             return 0x7F000001;
         };
     }
@@ -33,6 +36,17 @@ public:
         std::unique_lock<std::mutex> lock(gate_->mutex);
         return gate_->changed.wait_for(lock, std::chrono::seconds(5),
                                        [&] { return gate_->entered; });
+    }
+    // How many lookups are still held (neither released nor at the end of their 10 s).
+    int Hanging() const {
+        std::lock_guard<std::mutex> lock(gate_->mutex);
+        return gate_->hanging;
+    }
+    // After Release(): waits (bounded) until every lookup has let go.
+    bool WaitUntilLetGo() {
+        std::unique_lock<std::mutex> lock(gate_->mutex);
+        return gate_->changed.wait_for(lock, std::chrono::seconds(5),
+                                       [&] { return gate_->hanging == 0; });
     }
     void Release() {
         std::lock_guard<std::mutex> lock(gate_->mutex);
@@ -46,6 +60,7 @@ private:
         std::condition_variable changed;
         bool entered = false;
         bool released = false;
+        int hanging = 0;
     };
     std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
 };

@@ -52,6 +52,7 @@ ScriptedServer::ScriptedServer(ServerScript script) : script_(std::move(script))
 
 ScriptedServer::~ScriptedServer() {
     stop_ = true;
+    Release();
     thread_.join();
     close(listener_);
 }
@@ -64,6 +65,17 @@ void ScriptedServer::WaitUntilDone() {
     const auto until = std::chrono::steady_clock::now() + kLongestWait;
     while (!done_ && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+bool ScriptedServer::WaitUntilHolding() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, kLongestWait, [this] { return held_reached_; }) && holding_;
+}
+
+void ScriptedServer::Release() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    released_ = true;
+    changed_.notify_all();
 }
 
 std::vector<std::string> ScriptedServer::Requests() {
@@ -111,21 +123,35 @@ void ScriptedServer::Serve() {
         for (std::size_t at = 0; at < reply.size(); at += piece) {
             if (at > 0) std::this_thread::sleep_for(script_.piece_pause);
             const std::string part = reply.substr(at, piece);
-            if (!WaitReady(connection, POLLOUT, stop_, limit) ||
-                send(connection, part.data(), part.size(), MSG_NOSIGNAL) < 0)
-                return false;
+            if (!WaitReady(connection, POLLOUT, stop_, limit)) return false;
+            const ssize_t sent = send(connection, part.data(), part.size(), MSG_NOSIGNAL);
+            if (sent < 0) return false;
+            bytes_sent_ += static_cast<std::size_t>(sent);
         }
         return true;
     };
 
     bool talking = true;
+    bool request_read = false;  // the first request, read before the hold
+    if (script_.held) {
+        talking = request_read = read_request();
+        std::unique_lock<std::mutex> lock(mutex_);
+        holding_ = talking;
+        held_reached_ = true;
+        changed_.notify_all();
+        if (talking) changed_.wait_for(lock, kLongestWait, [this] { return released_; });
+        holding_ = false;
+    }
     for (const std::string& reply : script_.replies) {
-        talking = read_request() && send_reply(reply);
         if (!talking) break;
+        talking = (request_read || read_request()) && send_reply(reply);
+        request_read = false;
     }
     while (talking && !script_.repeat.empty() && send_reply(script_.repeat))
         std::this_thread::sleep_for(script_.piece_pause);
-    if (!peer_closed && (!script_.close_after_last || script_.replies.empty())) {
+    const bool close_on_release = script_.held && script_.replies.empty();
+    if (!peer_closed && !close_on_release &&
+        (!script_.close_after_last || script_.replies.empty())) {
         // Hold the connection until the client lets go of it.
         char buffer[4096];
         while (WaitReady(connection, POLLIN, stop_, limit)) {

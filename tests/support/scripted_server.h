@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -25,6 +26,10 @@ struct ServerScript {
     // After the replies, send this again and again (in pieces as above, pausing between
     // repeats too) until the client goes away: a server that never stops talking.
     std::string repeat{};
+    // Read the first request, then go on with the script only once the test calls
+    // Release(); a held script without replies closes the connection then. The hold lasts
+    // at most the server's longest wait, so a test never hangs on it.
+    bool held = false;
 };
 
 class ScriptedServer {
@@ -44,6 +49,15 @@ public:
     int Connections() const { return connections_; }
     // True when the client closed the connection (the server read its end).
     bool ClientClosed() const { return client_closed_; }
+    // For a held script: waits (bounded) until the first request has been read and the
+    // server holds; true then.
+    bool WaitUntilHolding();
+    // True while the server holds, neither released nor at the end of its longest wait.
+    bool Holding() const { return holding_; }
+    // Lets a held script go on.
+    void Release();
+    // Bytes of replies and repeats handed to the connection so far.
+    std::size_t BytesSent() const { return bytes_sent_; }
 
 private:
     void Serve();
@@ -56,7 +70,12 @@ private:
     std::atomic<bool> done_{false};
     std::atomic<int> connections_{0};
     std::atomic<bool> client_closed_{false};
+    std::atomic<bool> holding_{false};
+    std::atomic<std::size_t> bytes_sent_{0};
     std::mutex mutex_;
+    std::condition_variable changed_;
+    bool held_reached_ = false;  // under mutex_
+    bool released_ = false;      // under mutex_
     std::vector<std::string> requests_;
 };
 

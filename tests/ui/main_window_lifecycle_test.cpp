@@ -129,7 +129,8 @@ TEST(MainWindowStart, OnlyTheFirstActivationLoadsTheSettingsAndScans) {
     window.DED_Dir_Source->SetPath(QString::fromStdString(photos.Path().string()));
     window.ShowError("Impossible");
     Activate(window);
-    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(boxes.ErrorTexts(), std::vector<std::string>{"Impossible"});
     EXPECT_EQ(window.EDT_Ratio->Text(), "30");
     EXPECT_EQ(window.Files.size(), root_count);
@@ -207,12 +208,14 @@ TEST(MainWindowStart, StaysWhereTheUserPutsIt) {
         // Once the window has settled (its frame known, or the wait for one over), the
         // stored place is not forced on it again: not when it is activated anew, not after
         // a message box.
-        QTest::qWait(framed ? 200 : TF_Main::kFrameWait + 200);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.PlacementSettled(); },
+                                    TF_Main::kFrameWait + 30000));
         window.setGeometry(150, 60, 520, 530);
         const QRect moved = window.frameGeometry();
         window.ShowError("Impossible");
         Activate(window);
-        QTest::qWait(20);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         EXPECT_EQ(window.frameGeometry(), moved);
     }
 }

@@ -1,20 +1,17 @@
 // The update check as the window runs it: what the published version and the program's age
 // bring up, a window that keeps working while the request is under way, the two answers (also
 // during a batch run), and a window closed before the answer came.
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -23,6 +20,7 @@
 #include "engine/codec/jpeg_image.h"
 #include "support/file_time.h"
 #include "support/hanging_lookup.h"
+#include "support/held_files.h"
 #include "support/jpeg_maker.h"
 #include "support/scripted_server.h"
 #include "support/temp_folder.h"
@@ -37,11 +35,13 @@
 namespace pixmora {
 namespace {
 
-using std::chrono::milliseconds;
 using test::ScriptedServer;
 using test::ServerScript;
 
 constexpr int kPhotos = 4;
+
+// Time limits no test outlasts: a request under them ends only as the test lets it.
+const HttpTimeLimits kNoLimits{std::chrono::hours(1), std::chrono::hours(1), std::chrono::hours(1)};
 
 std::string Published(const std::string& body) {
     return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
@@ -66,8 +66,8 @@ protected:
     UpdateCheckTest() {
         started_at_creation = window->TMR_Update->isActive();
         window->TMR_Update->stop();
-        window->UpdateRequestSettings.limits = {milliseconds(300), milliseconds(300),
-                                                milliseconds(1000)};
+        // Every request here ends by what its server does, never by a limit.
+        window->UpdateRequestSettings.limits = kNoLimits;
         window->ProgramFile = program;
         SetAge(0);
         window->LBL_Update->SetOpener([this](const QString& address) {
@@ -100,13 +100,11 @@ protected:
         QApplication::sendEvent(window.get(), &activate);
     }
 
-    // Lists photos that take a moment each, so that a run lasts a while.
     void ListPhotos() {
         std::vector<std::string> names;
         for (int i = 0; i < kPhotos; ++i) {
-            names.push_back(
-                photos.WriteFile("album/" + std::to_string(i) + ".jpg",
-                                 test::MakeJpeg(test::Progressive(test::Options(2400, 1800)))));
+            names.push_back(photos.WriteFile("album/" + std::to_string(i) + ".jpg",
+                                             test::MakeJpeg(test::Options(240, 180))));
         }
         window->HandleDroppedFiles(names);
         ASSERT_EQ(window->Files.size(), static_cast<std::size_t>(kPhotos));
@@ -126,15 +124,22 @@ protected:
         return written;
     }
 
-    // Starts a run of two workers over photos that take a while, and the check beside it,
-    // on a server that answers at once; returns once both have ended.
+    // Starts a run of two workers, holds files 1 and 2 at the gate (so file 0 is done and
+    // file 3 not begun), runs the check beside it on a server that answers at once, and
+    // lets the held files go once the dialog has been answered; returns once both the run
+    // and the check have ended.
     void RunWithCheckBeside(ScriptedServer& server) {
         window->VersionFileUrl = server.Url();
         window->RunJobs = 2;
+        window->RunGate = &gate;
+        gate.Hold(1);
+        gate.Hold(2);
         window->BTN_StartClick();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return gate.Reached(1) && gate.Reached(2); }, 30000));
         window->TMR_UpdateTimer();
-        EXPECT_TRUE(QTest::qWaitFor(
-            [this] { return !window->Running() && !CheckUnderWay() && !shown.empty(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !shown.empty() && !CheckUnderWay(); }, 30000));
+        gate.Open();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->Running(); }, 30000));
     }
 
     test::DataHome home;
@@ -145,6 +150,7 @@ protected:
     std::vector<WindowState> terminations;  // at each request to end
     std::vector<ShownDialog> shown;
     int answer = TF_Update::kAnswerLater;
+    test::HeldFiles gate;  // outlives the window
     std::unique_ptr<TF_Main> window = std::make_unique<TF_Main>();
     bool started_at_creation = false;
     std::function<void()> real_termination;
@@ -213,34 +219,38 @@ TEST_F(UpdateCheckTest, PublishedVersionAndProgramAgeDecideTheDialog) {
 }
 
 TEST_F(UpdateCheckTest, WindowKeepsHandlingEventsWhileTheServerIsSilent) {
-    ScriptedServer server(ServerScript{});  // accepts, reads, never answers
+    ServerScript silent;  // reads the request, then says nothing until let go
+    silent.held = true;
+    ScriptedServer server(silent);
     SetAge(21);
-    std::vector<qint64> ticks;
-    QElapsedTimer clock;
-    QTimer ticker;
-    ticker.setInterval(50);
-    QObject::connect(&ticker, &QTimer::timeout, [&] { ticks.push_back(clock.elapsed()); });
+    // No limit can end the request: only the test letting the server go does.
+    ShowAndActivate();
     window->VersionFileUrl = server.Url();
-    clock.start();
-    ticker.start();
     window->TMR_UpdateTimer();
-    // The check ends with the dialog: no news, but a stale program file.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !shown.empty(); }, 3000));
-    const qint64 ended = clock.elapsed();
-    ticker.stop();
+    // The tick has returned while the server still holds the request.
+    ASSERT_TRUE(server.WaitUntilHolding());
+    EXPECT_TRUE(CheckUnderWay());
 
+    // Meanwhile the window takes a posted call, a timer's tick and typing.
+    bool posted = false;
+    bool ticked = false;
+    QMetaObject::invokeMethod(
+        window.get(), [&] { posted = true; }, Qt::QueuedConnection);
+    QTimer::singleShot(1, window.get(), [&] { ticked = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return posted && ticked; }, 5000));
+    window->EDT_Ratio->SetText("");
+    QTest::keyClicks(window->EDT_Ratio, "64");
+    EXPECT_EQ(window->EDT_Ratio->Text(), "64");
+    EXPECT_TRUE(server.Holding());
+    EXPECT_TRUE(CheckUnderWay());
+    EXPECT_TRUE(shown.empty());
+
+    // Let go, the server closes without a word: no news, but a stale program file.
+    server.Release();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !shown.empty() && !CheckUnderWay(); }, 10000));
     EXPECT_EQ(shown[0].message, OutOfDateText("Pixmora"));
     EXPECT_EQ(server.Connections(), 1);
-    // Given up after the 300 ms wait, well within the 1 s for the whole exchange.
-    EXPECT_GE(ended, 280);
-    EXPECT_LE(ended, 1200);
-    ASSERT_GE(ticks.size(), 4u);
-    // From the tick to the first test tick, between ticks, and from the last one to the end.
-    ticks.push_back(ended);
-    qint64 longest = ticks[0];
-    for (std::size_t i = 1; i < ticks.size(); ++i)
-        longest = std::max(longest, ticks[i] - ticks[i - 1]);
-    EXPECT_LT(longest, 100);
+    EXPECT_EQ(server.Requests().size(), 1u);
 }
 
 TEST_F(UpdateCheckTest, AnswerOneOpensTheDownloadSavesTheSettingsAndEnds) {
@@ -289,10 +299,14 @@ TEST_F(UpdateCheckTest, AnswerTwoDoesNothingMoreAndTheCheckNeverComesBack) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return !shown.empty() && !CheckUnderWay(); }, 3000));
     EXPECT_FALSE(window->TMR_Update->isActive());
 
-    // Another activation and time past the request's limits: no second check.
+    // Another activation, and everything it queued handled: the timer stays off, so no
+    // second check can come.
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(window.get(), &activate);
-    EXPECT_FALSE(QTest::qWaitFor([this] { return CheckUnderWay(); }, 500));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->TMR_Update->isActive());
+    EXPECT_FALSE(CheckUnderWay());
     EXPECT_EQ(shown.size(), 1u);
     EXPECT_EQ(server.Connections(), 1);
     EXPECT_TRUE(opened.empty());
@@ -307,7 +321,7 @@ TEST_F(UpdateCheckTest, DuringARunTheDialogComesWhileTheRunGoesOn) {
 
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(shown[0].window.running);
-    EXPECT_LT(shown[0].window.outputs, kPhotos);
+    EXPECT_EQ(shown[0].window.outputs, 1);
     // Answered later: the run went on to the end.
     EXPECT_EQ(Outputs(), kPhotos);
     EXPECT_TRUE(opened.empty());
@@ -323,19 +337,19 @@ TEST_F(UpdateCheckTest, AnswerOneDuringARunEndsAfterTheFilesInProgress) {
 
     ASSERT_EQ(shown.size(), 1u);
     ASSERT_TRUE(shown[0].window.running);
-    // Asked to end once, after the run had returned with the files in progress written
-    // whole and no other begun.
+    // Asked to end once, after the run had returned with the files in progress (the two
+    // held) written whole and no other begun.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !terminations.empty(); }, 30000));
     ASSERT_EQ(terminations.size(), 1u);
     EXPECT_FALSE(terminations[0].running);
-    EXPECT_GE(terminations[0].outputs, 1);
-    EXPECT_LT(terminations[0].outputs, kPhotos);
+    EXPECT_EQ(terminations[0].outputs, 3);
     for (int i = 0; i < kPhotos; ++i) {
         SCOPED_TRACE(i);
         if (i < terminations[0].outputs) {
             TJPEGImage copy;
             copy.LoadFromFile(OutputOf(i));
-            EXPECT_EQ(copy.Width(), 1200);
-            EXPECT_EQ(copy.Height(), 900);
+            EXPECT_EQ(copy.Width(), 120);
+            EXPECT_EQ(copy.Height(), 90);
         } else {
             EXPECT_FALSE(std::filesystem::exists(OutputOf(i)));
         }
@@ -346,15 +360,17 @@ TEST_F(UpdateCheckTest, AnswerOneDuringARunEndsAfterTheFilesInProgress) {
 }
 
 TEST_F(UpdateCheckTest, AnswerComingAfterTheWindowClosedAsksNothing) {
-    ServerScript slow{{Published("V2.1")}};
-    slow.piece_size = 16;
-    slow.piece_pause = milliseconds(100);
-    ScriptedServer server(slow);
+    ServerScript answer_held{{Published("V2.1")}};
+    answer_held.held = true;
+    ScriptedServer server(answer_held);
     ShowAndActivate();
     window->VersionFileUrl = server.Url();
     window->TMR_UpdateTimer();
+    ASSERT_TRUE(server.WaitUntilHolding());
     window->close();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !CheckUnderWay(); }, 3000));
+    // The newer version is published only once the window has closed.
+    server.Release();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !CheckUnderWay(); }, 10000));
     EXPECT_EQ(server.Requests().size(), 1u);
     EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(opened.empty());
@@ -366,10 +382,14 @@ TEST_F(UpdateCheckTest, ClosingTheWindowDuringTheRequestReturnsAtOnce) {
         SCOPED_TRACE(hanging_lookup ? "name lookup hangs" : "server silent");
         if (!window) window = std::make_unique<TF_Main>();
         window->TMR_Update->stop();
-        ScriptedServer server(ServerScript{});
+        ServerScript silent;
+        silent.held = true;
+        ScriptedServer server(silent);
         test::HangingLookup lookup;
-        // The limits as shipped: closing must not wait for them.
+        // No limit can end the request, so closing cannot be waiting for one: the request
+        // ends only when the test lets the server or the lookup go.
         window->UpdateRequestSettings = HttpClientSettings{};
+        window->UpdateRequestSettings.limits = kNoLimits;
         window->VersionFileUrl = server.Url();
         if (hanging_lookup) {
             window->UpdateRequestSettings.host_lookup = lookup.Function();
@@ -380,15 +400,22 @@ TEST_F(UpdateCheckTest, ClosingTheWindowDuringTheRequestReturnsAtOnce) {
         if (hanging_lookup) {
             ASSERT_TRUE(lookup.WaitUntilEntered());
         } else {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return server.Connections() == 1; }, 3000));
+            ASSERT_TRUE(server.WaitUntilHolding());
         }
-        QElapsedTimer clock;
-        clock.start();
         window->close();
         window.reset();
-        EXPECT_LT(clock.elapsed(), 200);
-        // Nothing left behind comes back to the window that is gone.
-        QTest::qWait(100);
+        // Gone while the request was still held.
+        if (hanging_lookup) {
+            EXPECT_EQ(lookup.Hanging(), 1);
+        } else {
+            EXPECT_TRUE(server.Holding());
+        }
+        // Nothing left behind comes back to the window that is gone, once let go either.
+        server.Release();
+        lookup.Release();
+        ASSERT_TRUE(lookup.WaitUntilLetGo());
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         EXPECT_TRUE(shown.empty());
     }
 }

@@ -3,6 +3,7 @@
 // closes the connection.
 #include <cerrno>
 #include <chrono>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,7 +19,6 @@ namespace pixmora {
 namespace {
 
 using std::chrono::milliseconds;
-using std::chrono::steady_clock;
 using test::ScriptedServer;
 using test::ServerScript;
 
@@ -47,14 +47,30 @@ Outcome Fetch(HttpClient& client, const std::string& address) {
     return outcome;
 }
 
-long long MillisecondsSince(steady_clock::time_point start) {
-    return std::chrono::duration_cast<milliseconds>(steady_clock::now() - start).count();
+// A limit no test outlasts. A limit under test is made short and every other one this long,
+// so a time-out can only be the one under test, however slow the machine.
+constexpr milliseconds kNever = std::chrono::hours(1);
+
+HttpTimeLimits OnlyLimit(milliseconds connect, milliseconds wait, milliseconds total) {
+    return {connect, wait, total};
 }
 
+// Every exchange here ends by what its server does, never by a time limit.
 HttpClient QuickClient() {
     HttpClientSettings settings;
-    settings.limits = {milliseconds(500), milliseconds(300), milliseconds(1500)};
+    settings.limits = {kNever, kNever, kNever};
     return HttpClient(settings);
+}
+
+// Fetch for an exchange that a fault would leave running for ever (a server that never
+// stops talking): a generous guard cancels it then, so the test fails instead of hanging.
+Outcome FetchOrCancel(HttpClient& client, const std::string& address) {
+    auto pending = std::async(std::launch::async, [&] { return Fetch(client, address); });
+    if (pending.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        ADD_FAILURE() << "The exchange did not end";
+        client.Cancel();
+    }
+    return pending.get();
 }
 
 TEST(HttpClientTest, SendsTheRequestAsWritten) {
@@ -159,7 +175,9 @@ TEST(HttpClientTest, DefaultTimeLimits) {
 
 TEST(HttpClientTest, ServerThatNeverAnswersRunsIntoTheWaitLimit) {
     ScriptedServer server({{}, 0, milliseconds(0), false});
-    HttpClient client = QuickClient();
+    HttpClientSettings settings;
+    settings.limits = OnlyLimit(kNever, milliseconds(200), kNever);
+    HttpClient client(settings);
     const Outcome outcome = Fetch(client, server.Url());
     EXPECT_EQ(outcome.socket_code, ETIMEDOUT);
     EXPECT_EQ(outcome.message, "Socket Error # 110\r\nConnection timed out");
@@ -171,10 +189,11 @@ TEST(HttpClientTest, AResponseCutByALimitHandsNothingOver) {
         const char* name;
         ServerScript script;
         std::size_t max_body_bytes;  // beyond what the caller's buffer held before
+        HttpTimeLimits limits;
         std::string message;
     };
     const std::string ok = "HTTP/1.1 200 OK\r\n";
-    ServerScript trickle;  // each byte well within the wait limit, the whole answer in seconds
+    ServerScript trickle;  // no wait limit to run into, the whole answer in seconds
     trickle.replies = {ok + "\r\n" + std::string(200, 'A')};
     trickle.piece_size = 1;
     trickle.piece_pause = milliseconds(20);
@@ -184,21 +203,25 @@ TEST(HttpClientTest, AResponseCutByALimitHandsNothingOver) {
     ServerScript flood;  // more than the size limit, in pieces, up to the close
     flood.replies = {ok + "\r\n" + std::string(64, 'A')};
     flood.piece_size = 8;
-    flood.piece_pause = milliseconds(10);
     const ServerScript chunks{
         {ok + "Transfer-Encoding: chunked\r\n\r\n8\r\nAAAAAAAA\r\n8\r\nAAAAAAAA\r\n0\r\n\r\n"}};
     const std::string timed_out = "Socket Error # 110\r\nConnection timed out";
     const std::vector<Row> rows = {
-        {"whole exchange limit", trickle, 1024, timed_out},
-        {"wait limit", stall, 1024, timed_out},
-        {"size limit up to the close", flood, 16, "Response body too large"},
-        {"size limit in chunks", chunks, 12, "Response body too large"},
+        {"whole exchange limit", trickle, 1024, OnlyLimit(kNever, kNever, milliseconds(300)),
+         timed_out},
+        {"wait limit", stall, 1024, OnlyLimit(kNever, milliseconds(200), kNever), timed_out},
+        {"size limit up to the close",
+         flood,
+         16,
+         {kNever, kNever, kNever},
+         "Response body too large"},
+        {"size limit in chunks", chunks, 12, {kNever, kNever, kNever}, "Response body too large"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ScriptedServer server(row.script);
         HttpClientSettings settings;
-        settings.limits = {milliseconds(500), milliseconds(300), milliseconds(600)};
+        settings.limits = row.limits;
         std::string body = "held before";
         settings.max_body_bytes = body.size() + row.max_body_bytes;
         HttpClient client(settings);
@@ -218,7 +241,7 @@ TEST(HttpClientTest, AResponseCutByALimitHandsNothingOver) {
 TEST(HttpClientTest, ConnectThatIsNeverAnsweredRunsIntoTheConnectLimit) {
     test::UnansweredListener listener;
     HttpClientSettings settings;
-    settings.limits = {milliseconds(200), milliseconds(5000), milliseconds(5000)};
+    settings.limits = OnlyLimit(milliseconds(200), kNever, kNever);
     HttpClient client(settings);
     const Outcome outcome =
         Fetch(client, "http://127.0.0.1:" + std::to_string(listener.Port()) + "/v");
@@ -232,22 +255,19 @@ TEST(HttpClientTest, WholeExchangeLimitHoldsWhileBytesKeepComing) {
     ServerScript flood;  // interim answers faster than the client reads them
     flood.replies = {more_to_come};
     flood.repeat = more_to_come;
-    ServerScript trickle;  // a body byte every 100 ms, for ever
+    ServerScript trickle;  // a body byte every 20 ms, for ever
     trickle.replies = {"HTTP/1.1 200 OK\r\n\r\n"};
     trickle.repeat = "v";
-    trickle.piece_pause = milliseconds(100);
+    trickle.piece_pause = milliseconds(20);
     for (const ServerScript& script : {flood, trickle}) {
         SCOPED_TRACE(script.repeat.substr(0, 12));
         ScriptedServer server(script);
         HttpClientSettings settings;
-        settings.limits = {milliseconds(500), milliseconds(500), milliseconds(1000)};
+        // No wait can run out: only the whole exchange's limit can end the answer.
+        settings.limits = OnlyLimit(kNever, kNever, milliseconds(300));
         HttpClient client(settings);
-        const auto start = steady_clock::now();
-        const Outcome outcome = Fetch(client, server.Url());
-        const long long took = MillisecondsSince(start);
+        const Outcome outcome = FetchOrCancel(client, server.Url());
         EXPECT_EQ(outcome.socket_code, ETIMEDOUT);
-        EXPECT_GE(took, 1000);
-        EXPECT_LT(took, 1500);
         EXPECT_FALSE(client.Connected());
     }
 }
@@ -255,7 +275,7 @@ TEST(HttpClientTest, WholeExchangeLimitHoldsWhileBytesKeepComing) {
 TEST(HttpClientTest, NameLookupGivesTheAddressOrItsFailure) {
     ScriptedServer server({{"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nV2.1"}});
     HttpClientSettings settings;
-    settings.limits = {milliseconds(500), milliseconds(300), milliseconds(1500)};
+    settings.limits = {kNever, kNever, kNever};
     settings.host_lookup = [](const std::string& name) -> std::uint32_t {
         if (name == "version.test") return 0x7F000001;
         throw SocketError(-2, "Name or service not known");
@@ -273,8 +293,8 @@ TEST(HttpClientTest, NameLookupThatHangsRunsIntoTheTimeLimits) {
         HttpTimeLimits limits;
     };
     const std::vector<Row> rows = {
-        {"connect", {milliseconds(300), milliseconds(5000), milliseconds(5000)}},
-        {"whole exchange", {milliseconds(5000), milliseconds(5000), milliseconds(300)}},
+        {"connect", OnlyLimit(milliseconds(200), kNever, kNever)},
+        {"whole exchange", OnlyLimit(kNever, kNever, milliseconds(200))},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -283,29 +303,29 @@ TEST(HttpClientTest, NameLookupThatHangsRunsIntoTheTimeLimits) {
         settings.limits = row.limits;
         settings.host_lookup = lookup.Function();
         HttpClient client(settings);
-        const auto start = steady_clock::now();
+        // The lookup answers only when let go, or after 10 s: a limit has ended the wait
+        // for it long before (an answer would mean a refused connect to port 80 instead).
         const Outcome outcome = Fetch(client, "http://version.test/v");
-        const long long took = MillisecondsSince(start);
         EXPECT_EQ(outcome.socket_code, ETIMEDOUT);
-        EXPECT_GE(took, 300);
-        EXPECT_LT(took, 800);
+        EXPECT_EQ(lookup.Hanging(), 1);
     }
 }
 
 TEST(HttpClientTest, CancelFromAnotherThreadEndsTheExchangeAndEveryLaterOne) {
-    ScriptedServer server({{}, 0, milliseconds(0), false});  // accepts, never answers
-    HttpClientSettings settings;  // the full limits: only the cancel ends the wait
+    ServerScript silent;  // reads the request, then says nothing until let go
+    silent.held = true;
+    ScriptedServer server(silent);
+    HttpClientSettings settings;
+    settings.limits = {kNever, kNever, kNever};  // only the cancel can end the wait
     HttpClient client(settings);
-    const auto start = steady_clock::now();
-    std::thread canceller([&client] {
-        std::this_thread::sleep_for(milliseconds(200));
-        client.Cancel();
+    std::thread canceller([&client, &server] {
+        if (server.WaitUntilHolding()) client.Cancel();
     });
     const Outcome outcome = Fetch(client, server.Url());
-    const long long took = MillisecondsSince(start);
     canceller.join();
+    // Ended while the server still held the answer back.
     EXPECT_EQ(outcome.message, "Request cancelled.");
-    EXPECT_LT(took, 300);
+    EXPECT_TRUE(server.Holding());
     EXPECT_FALSE(client.Connected());
     EXPECT_EQ(Fetch(client, server.Url()).message, "Request cancelled.");
 }

@@ -1,9 +1,11 @@
 // The version fetch on a thread of its own: its result and the check finished from it, a
-// caller that is never held up, and a cancel or a destruction that ends the request at
-// once whatever stage it is in.
+// caller that is never held up, and a cancel or a destruction that ends the request while
+// the test still holds it, whatever stage it is in.
 #include <atomic>
 #include <chrono>
 #include <exception>
+#include <functional>
+#include <future>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -23,30 +25,35 @@ namespace pixmora {
 namespace {
 
 using std::chrono::milliseconds;
-using std::chrono::steady_clock;
 using test::ScriptedServer;
 using test::ServerScript;
 
-// How soon, in milliseconds, a cancelled or destroyed job must let its caller go.
-constexpr long long kPromptly = 100;
+// A limit no test outlasts: a request under it ends only as the test lets it.
+constexpr milliseconds kNever = std::chrono::hours(1);
 
-long long MillisecondsSince(steady_clock::time_point start) {
-    return std::chrono::duration_cast<milliseconds>(steady_clock::now() - start).count();
+HttpClientSettings WithoutLimits(HttpClientSettings settings = {}) {
+    settings.limits = {kNever, kNever, kNever};
+    return settings;
 }
 
-// Polls Done() every 10 ms as a window's timer would and returns how long it took, in
-// milliseconds; also the longest the caller went between two polls.
-long long PollUntilDone(const VersionFetchJob& job, long long* longest_gap = nullptr) {
-    const auto start = steady_clock::now();
-    auto last = start;
-    long long gap = 0;
-    while (!job.Done() && MillisecondsSince(start) < 20000) {
-        std::this_thread::sleep_for(milliseconds(10));
-        gap = std::max(gap, MillisecondsSince(last));
-        last = steady_clock::now();
-    }
-    if (longest_gap) *longest_gap = gap;
-    return MillisecondsSince(start);
+// Polls Done() as a window's timer would, up to a generous guard; true once done.
+bool WaitUntilDone(const VersionFetchJob& job) {
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!job.Done() && std::chrono::steady_clock::now() < guard)
+        std::this_thread::sleep_for(milliseconds(1));
+    return job.Done();
+}
+
+// Destroys the job on a thread of its own; true when that returned within a generous guard
+// (a job that waited for its request here would wait for as long as the test holds it).
+bool DestroyedWithinGuard(std::unique_ptr<VersionFetchJob> job) {
+    auto destroyed = std::make_shared<std::promise<void>>();
+    std::future<void> returned = destroyed->get_future();
+    std::thread([job = std::move(job), destroyed]() mutable {
+        job.reset();
+        destroyed->set_value();
+    }).detach();
+    return returned.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
 }
 
 std::string FailureMessage(const VersionFetch& fetch) {
@@ -58,11 +65,19 @@ std::string FailureMessage(const VersionFetch& fetch) {
     }
 }
 
+const std::string kHeader = "HTTP/1.1 200 OK\r\n\r\n";
+
 ServerScript Trickle() {
-    ServerScript script;  // a body byte every 100 ms, for ever
-    script.replies = {"HTTP/1.1 200 OK\r\n\r\n"};
+    ServerScript script;  // a body byte every 20 ms, for ever
+    script.replies = {kHeader};
     script.repeat = "v";
-    script.piece_pause = milliseconds(100);
+    script.piece_pause = milliseconds(20);
+    return script;
+}
+
+ServerScript HeldSilent() {
+    ServerScript script;  // reads the request, then says nothing until let go
+    script.held = true;
     return script;
 }
 
@@ -72,13 +87,11 @@ TEST(VersionFetchJobTest, FetchesOnItsOwnThreadAndTheCheckFinishesFromItsResult)
     inputs.version_file_url = server.Url();
     std::atomic<int> calls{0};
     std::thread::id called_on;
-    auto job =
-        std::make_unique<VersionFetchJob>(inputs.version_file_url, HttpClientSettings{}, [&] {
-            called_on = std::this_thread::get_id();
-            ++calls;
-        });
-    PollUntilDone(*job);
-    ASSERT_TRUE(job->Done());
+    auto job = std::make_unique<VersionFetchJob>(inputs.version_file_url, WithoutLimits(), [&] {
+        called_on = std::this_thread::get_id();
+        ++calls;
+    });
+    ASSERT_TRUE(WaitUntilDone(*job));
     EXPECT_TRUE(job->Result().fetched);
     EXPECT_EQ(job->Result().latest_version, "V2.1");
     EXPECT_EQ(FailureMessage(job->Result()), "");
@@ -94,78 +107,111 @@ TEST(VersionFetchJobTest, FetchesOnItsOwnThreadAndTheCheckFinishesFromItsResult)
     EXPECT_NE(called_on, std::this_thread::get_id());
 }
 
-TEST(VersionFetchJobTest, ServerThatNeverAnswersLeavesTheCallerFreeUntilTheWaitLimit) {
-    ScriptedServer server({{}, 0, milliseconds(0), false});
-    HttpClientSettings settings;
-    settings.limits = {milliseconds(500), milliseconds(1000), milliseconds(1500)};
-    const auto start = steady_clock::now();
-    const VersionFetchJob job(server.Url(), settings);
+TEST(VersionFetchJobTest, CallerIsFreeWhileTheServerHoldsTheAnswer) {
+    ScriptedServer server(HeldSilent());
+    const VersionFetchJob job(server.Url(), WithoutLimits());
+    // The constructor has returned and the request is under way, held by the server.
+    ASSERT_TRUE(server.WaitUntilHolding());
+    EXPECT_FALSE(job.Done());
     EXPECT_THROW(job.Result(), std::logic_error);
-    long long longest_gap = 0;
-    PollUntilDone(job, &longest_gap);
-    const long long took = MillisecondsSince(start);
-    EXPECT_GE(took, 1000);
-    EXPECT_LT(took, 1500);
-    EXPECT_LT(longest_gap, kPromptly);
+    server.Release();  // closes without a word
+    ASSERT_TRUE(WaitUntilDone(job));
+    EXPECT_FALSE(job.Result().fetched);
+    EXPECT_NE(FailureMessage(job.Result()), "");
+}
+
+TEST(VersionFetchJobTest, ServerThatNeverAnswersEndsTheJobAtTheWaitLimit) {
+    ScriptedServer server({{}, 0, milliseconds(0), false});
+    HttpClientSettings settings = WithoutLimits();
+    settings.limits.wait = milliseconds(200);  // the only limit short enough to end it
+    const VersionFetchJob job(server.Url(), settings);
+    ASSERT_TRUE(WaitUntilDone(job));
     EXPECT_FALSE(job.Result().fetched);
     EXPECT_EQ(FailureMessage(job.Result()), "Socket Error # 110\r\nConnection timed out");
 }
 
-// Each stage the request can hang in, under the full time limits, so only the cancel (or
-// the job's end) can stop it.
+// Each stage the request can hang in, without time limits, so only the cancel (or the
+// job's end) can stop it; the test learns when the request has reached the stage.
 struct Stage {
     const char* name;
     std::string url;
     HttpClientSettings settings;
+    std::function<bool()> reached;  // waits (bounded) for the request to get there
+    std::function<bool()> held;     // whether the stage still holds the request
 };
 
 class HangingStages {
 public:
-    HangingStages() { looking_up_.host_lookup = lookup_.Function(); }
-    std::vector<Stage> Stages() const {
+    HangingStages() {
+        looking_up_.host_lookup = hanging_.Function();
+        connecting_.host_lookup = answered_.Function();
+    }
+    std::vector<Stage> Stages() {
+        auto always = [] { return true; };
         return {
-            {"name lookup", "http://version.test/v", looking_up_},
-            {"connect", "http://127.0.0.1:" + std::to_string(listener_.Port()) + "/v", {}},
-            {"wait for the answer", silent_.Url(), {}},
-            {"body that never ends", trickle_.Url(), {}},
+            {"name lookup", "http://version.test/v", looking_up_,
+             [this] { return hanging_.WaitUntilEntered(); },
+             [this] { return hanging_.Hanging() == 1; }},
+            // The lookup answers once asked: the connect to the full queue follows at once.
+            {"connect", "http://version.test:" + std::to_string(listener_.Port()) + "/v",
+             connecting_,
+             [this] {
+                 const bool entered = answered_.WaitUntilEntered();
+                 answered_.Release();
+                 return entered && answered_.WaitUntilLetGo();
+             },
+             always},
+            {"wait for the answer", silent_.Url(), WithoutLimits(),
+             [this] { return silent_.WaitUntilHolding(); }, [this] { return silent_.Holding(); }},
+            {"body that never ends", trickle_.Url(), WithoutLimits(),
+             [this] { return WaitForBody(); }, always},
         };
     }
 
 private:
-    test::HangingLookup lookup_;
-    HttpClientSettings looking_up_;
+    bool WaitForBody() {
+        const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (trickle_.BytesSent() <= kHeader.size() + 2 &&
+               std::chrono::steady_clock::now() < guard)
+            std::this_thread::sleep_for(milliseconds(1));
+        return trickle_.BytesSent() > kHeader.size() + 2;
+    }
+
+    test::HangingLookup hanging_;
+    test::HangingLookup answered_;
+    HttpClientSettings looking_up_ = WithoutLimits();
+    HttpClientSettings connecting_ = WithoutLimits();
     test::UnansweredListener listener_;
-    ScriptedServer silent_{{{}, 0, milliseconds(0), false}};
+    ScriptedServer silent_{HeldSilent()};
     ScriptedServer trickle_{Trickle()};
 };
 
-TEST(VersionFetchJobTest, CancelEndsEveryStageAtOnce) {
-    const HangingStages stages;
+TEST(VersionFetchJobTest, CancelEndsEveryStage) {
+    HangingStages stages;
     for (const Stage& stage : stages.Stages()) {
         SCOPED_TRACE(stage.name);
         std::atomic<bool> called{false};
         auto job =
             std::make_unique<VersionFetchJob>(stage.url, stage.settings, [&] { called = true; });
-        std::this_thread::sleep_for(milliseconds(200));  // well into the stage
+        ASSERT_TRUE(stage.reached());
         EXPECT_FALSE(job->Done());
         job->Cancel();
-        EXPECT_LT(PollUntilDone(*job), kPromptly);
-        ASSERT_TRUE(job->Done());
+        ASSERT_TRUE(WaitUntilDone(*job));
         EXPECT_EQ(FailureMessage(job->Result()), "Request cancelled.");
+        EXPECT_TRUE(stage.held());
         job.reset();
         EXPECT_FALSE(called);
     }
 }
 
-TEST(VersionFetchJobTest, DestructionDuringTheRequestReturnsAtOnce) {
-    const HangingStages stages;
+TEST(VersionFetchJobTest, DestructionDuringTheRequestReturnsWhileItIsHeld) {
+    HangingStages stages;
     for (const Stage& stage : stages.Stages()) {
         SCOPED_TRACE(stage.name);
         auto job = std::make_unique<VersionFetchJob>(stage.url, stage.settings);
-        std::this_thread::sleep_for(milliseconds(200));
-        const auto start = steady_clock::now();
-        job.reset();
-        EXPECT_LT(MillisecondsSince(start), kPromptly);
+        ASSERT_TRUE(stage.reached());
+        EXPECT_TRUE(DestroyedWithinGuard(std::move(job)));
+        EXPECT_TRUE(stage.held());
     }
 }
 
