@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/codec/jpeg_image.h"
-#include "engine/resample/pixel_buffer.h"
+#include "engine/core/pixel_buffer.h"
 #include "engine/resample/resize_to_ratio.h"
 
 int main(int argc, char** argv) {

@@ -40,7 +40,7 @@
 #include <QUrl>
 
 #include "engine/codec/jpeg_image.h"
-#include "engine/resample/pixel_buffer.h"
+#include "engine/core/pixel_buffer.h"
 #include "engine/resample/resize_to_ratio.h"
 #include "ui/image_list_box.h"
 #include "ui/label.h"

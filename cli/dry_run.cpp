@@ -8,7 +8,7 @@
 
 #include "cli/escaped_text.h"
 #include "cli/failure_text.h"
-#include "engine/codec/jpeg_errors.h"
+#include "engine/core/errors.h"
 #include "engine/memory/memory_budget.h"
 #include "engine/run/file_resize.h"
 #include "engine/run/header_probe.h"

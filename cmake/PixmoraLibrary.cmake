@@ -1,8 +1,12 @@
-# Each top-level folder is one static library made of every .cpp file in it and in its
-# sub folders (main.cpp aside), so that adding a unit means adding its files and nothing
-# else.
+# Each top-level folder, and each layer of engine/, is one static library made of every
+# .cpp file in it and in its sub folders (main.cpp aside), so that adding a unit means adding
+# its files and nothing else. The folder is the current one, or the one given after the name.
 function(pixmora_add_library name)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(folder ${CMAKE_CURRENT_SOURCE_DIR})
+  if(ARGC GREATER 1)
+    set(folder ${CMAKE_CURRENT_SOURCE_DIR}/${ARGV1})
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(sources)
     add_library(${name} STATIC ${sources})

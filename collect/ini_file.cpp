@@ -7,7 +7,7 @@
 #include <iterator>
 #include <vector>
 
-#include "engine/codec/jpeg_errors.h"
+#include "engine/core/errors.h"
 #include "engine/files/atomic_file_writer.h"
 
 namespace pixmora {

@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "engine/resample/pixel_buffer.h"
+#include "engine/core/pixel_buffer.h"
 
 namespace pixmora {
 

@@ -6,7 +6,7 @@
 #include <new>
 
 #include "engine/codec/jpeg_decompress_object.h"
-#include "engine/codec/jpeg_errors.h"
+#include "engine/core/errors.h"
 
 namespace pixmora {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/codec/jpeg_metadata.h"
+#include "engine/core/large_allocation.h"
+#include "engine/core/pixel_buffer.h"
 #include "engine/memory/codec_arena.h"
-#include "engine/memory/large_allocation.h"
-#include "engine/resample/pixel_buffer.h"
 
 namespace pixmora {
 

@@ -4,6 +4,7 @@
 #include <jerror.h>
 
 #include "engine/codec/jpeg_errors.h"
+#include "engine/core/errors.h"
 
 namespace pixmora {
 

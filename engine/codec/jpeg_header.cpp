@@ -9,6 +9,7 @@
 #include "engine/codec/icc_profile.h"
 #include "engine/codec/jpeg_decompress_object.h"
 #include "engine/codec/jpeg_errors.h"
+#include "engine/core/errors.h"
 
 namespace pixmora {
 

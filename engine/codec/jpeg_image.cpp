@@ -12,6 +12,7 @@
 #include "engine/codec/jpeg_encoder.h"
 #include "engine/codec/jpeg_errors.h"
 #include "engine/codec/jpeg_header.h"
+#include "engine/core/errors.h"
 #include "engine/files/atomic_file_writer.h"
 #include "engine/files/source_file.h"
 #include "engine/memory/memory_budget.h"

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "engine/codec/jpeg_metadata.h"
+#include "engine/core/byte_view.h"
+#include "engine/core/large_allocation.h"
+#include "engine/core/pixel_buffer.h"
 #include "engine/files/atomic_file_writer.h"
-#include "engine/files/byte_view.h"
 #include "engine/files/mapped_file.h"
 #include "engine/files/source_file.h"
 #include "engine/memory/codec_arena.h"
-#include "engine/memory/large_allocation.h"
-#include "engine/resample/pixel_buffer.h"
 
 namespace pixmora {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/codec/jpeg_image.h"
-#include "engine/resample/pixel_buffer.h"
+#include "engine/core/pixel_buffer.h"
 
 namespace pixmora {
 

@@ -26,7 +26,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/codec/jpeg_errors.h"
+#include "engine/core/errors.h"
 #include "engine/files/file_descriptor.h"
 
 namespace pixmora {

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "engine/files/byte_view.h"
+#include "engine/core/byte_view.h"
 
 namespace pixmora {
 

@@ -14,8 +14,8 @@
 
 #include <sys/stat.h>
 
+#include "engine/core/large_allocation.h"
 #include "engine/files/mapped_file.h"
-#include "engine/memory/large_allocation.h"
 
 namespace pixmora {
 

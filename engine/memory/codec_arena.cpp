@@ -1,7 +1,7 @@
 // Bump allocation over one kept block.
 #include "engine/memory/codec_arena.h"
 
-#include "engine/memory/large_allocation.h"
+#include "engine/core/large_allocation.h"
 
 namespace pixmora {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/memory/physical_memory.h"
+#include "engine/core/physical_memory.h"
 
 namespace pixmora {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/codec/jpeg_errors.h"
+#include "engine/core/errors.h"
 
 namespace pixmora {
 

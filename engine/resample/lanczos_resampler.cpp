@@ -7,7 +7,7 @@
 #include <cstring>
 #include <new>
 
-#include "engine/codec/jpeg_errors.h"
+#include "engine/core/errors.h"
 
 namespace pixmora {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/pixel_buffer.h"
 #include "engine/resample/lanczos_taps.h"
-#include "engine/resample/pixel_buffer.h"
 
 namespace pixmora {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/resample/pixel_buffer.h"
+#include "engine/core/pixel_buffer.h"
 
 namespace pixmora {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "engine/core/pixel_buffer.h"
 #include "engine/resample/box_fit.h"
-#include "engine/resample/pixel_buffer.h"
 
 namespace pixmora {
 

@@ -11,7 +11,8 @@
 
 #include "engine/codec/jpeg_decoder.h"
 #include "engine/codec/jpeg_errors.h"
-#include "engine/memory/large_allocation.h"
+#include "engine/core/errors.h"
+#include "engine/core/large_allocation.h"
 #include "engine/memory/memory_budget.h"
 #include "engine/resample/lanczos_resampler.h"
 #include "engine/resample/shrink_on_load.h"

@@ -25,9 +25,9 @@
 #include <vector>
 
 #include "engine/codec/jpeg_image.h"
+#include "engine/core/pixel_buffer.h"
 #include "engine/files/made_folders.h"
 #include "engine/memory/memory_pool.h"
-#include "engine/resample/pixel_buffer.h"
 #include "engine/run/batch_run_view.h"
 #include "engine/run/file_gate.h"
 #include "engine/run/file_result.h"

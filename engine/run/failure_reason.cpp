@@ -8,6 +8,7 @@
 
 #include "engine/codec/jpeg_error_manager.h"
 #include "engine/codec/jpeg_errors.h"
+#include "engine/core/errors.h"
 #include "engine/run/target_size.h"
 
 namespace pixmora {

@@ -3,7 +3,6 @@
 
 #include <cerrno>
 
-#include "engine/codec/jpeg_errors.h"
 #include "engine/codec/picture_to_cover.h"
 #include "engine/resample/picture_for_box.h"
 #include "engine/resample/resize_to_ratio.h"

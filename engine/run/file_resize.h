@@ -5,10 +5,10 @@
 
 #include "engine/codec/jpeg_header.h"
 #include "engine/codec/jpeg_image.h"
+#include "engine/core/pixel_buffer.h"
 #include "engine/files/made_folders.h"
 #include "engine/memory/memory_pool.h"
 #include "engine/resample/fit_inside_box.h"
-#include "engine/resample/pixel_buffer.h"
 #include "engine/resample/resample_filter.h"
 #include "engine/run/file_result.h"
 #include "engine/run/output_refusal.h"

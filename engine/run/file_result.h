@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/pixel_buffer.h"
 #include "engine/files/atomic_file_writer.h"
 #include "engine/files/file_entry.h"
-#include "engine/resample/pixel_buffer.h"
 #include "engine/resample/resample_filter.h"
 #include "engine/run/failure_reason.h"
 

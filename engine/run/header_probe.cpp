@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/codec/jpeg_errors.h"
+#include "engine/core/errors.h"
 #include "engine/files/file_descriptor.h"
 #include "engine/files/source_file.h"
 

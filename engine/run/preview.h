@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/resample/pixel_buffer.h"
+#include "engine/core/pixel_buffer.h"
 #include "engine/run/bitmap_loader.h"
 #include "engine/run/preview_view.h"
 

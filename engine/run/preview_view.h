@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/resample/pixel_buffer.h"
+#include "engine/core/pixel_buffer.h"
 #include "engine/run/measure_label.h"
 
 namespace pixmora {

@@ -15,9 +15,9 @@
 #include <cstdint>
 
 #include "engine/codec/jpeg_image.h"
+#include "engine/core/pixel_buffer.h"
 #include "engine/memory/codec_arena.h"
 #include "engine/memory/memory_pool.h"
-#include "engine/resample/pixel_buffer.h"
 
 namespace pixmora {
 

@@ -24,7 +24,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/codec/jpeg_errors.h"
+#include "engine/core/errors.h"
 #include "support/temp_folder.h"
 
 namespace pixmora {

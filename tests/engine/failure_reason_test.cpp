@@ -10,6 +10,7 @@
 
 #include "engine/codec/jpeg_errors.h"
 #include "engine/codec/jpeg_image.h"
+#include "engine/core/errors.h"
 #include "support/jpeg_maker.h"
 
 namespace pixmora {

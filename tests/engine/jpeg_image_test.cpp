@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/codec/jpeg_errors.h"
+#include "engine/core/errors.h"
 #include "engine/resample/resize_to_ratio.h"
 #include "support/jpeg_maker.h"
 #include "support/temp_folder.h"

@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include "engine/codec/jpeg_errors.h"
 #include "engine/codec/jpeg_image.h"
+#include "engine/core/errors.h"
+#include "engine/core/physical_memory.h"
 #include "engine/memory/codec_arena.h"
 #include "engine/memory/memory_limit.h"
-#include "engine/memory/physical_memory.h"
 #include "engine/resample/resize_to_ratio.h"
 #include "engine/resample/resize_with_lanczos.h"
 #include "engine/resample/scale_dimension.h"

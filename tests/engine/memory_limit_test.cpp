@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/memory/physical_memory.h"
+#include "engine/core/physical_memory.h"
 #include "support/temp_folder.h"
 
 namespace pixmora {

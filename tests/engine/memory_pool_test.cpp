@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/codec/jpeg_errors.h"
+#include "engine/core/errors.h"
 
 namespace pixmora {
 namespace {

@@ -13,6 +13,7 @@
 #include "engine/codec/jpeg_errors.h"
 #include "engine/codec/jpeg_image.h"
 #include "engine/codec/picture_kind.h"
+#include "engine/core/errors.h"
 #include "engine/text/number_text.h"
 #include "support/jpeg_maker.h"
 #include "support/temp_folder.h"

@@ -12,6 +12,7 @@
 #include "engine/codec/exif_orientation.h"
 #include "engine/codec/jpeg_decompress_object.h"
 #include "engine/codec/jpeg_errors.h"
+#include "engine/core/errors.h"
 #include "engine/resample/nearest_neighbour.h"
 #include "engine/resample/scale_dimension.h"
 #include "support/jpeg_maker.h"

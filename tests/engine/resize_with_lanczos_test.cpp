@@ -15,6 +15,7 @@
 
 #include "engine/codec/jpeg_decompress_object.h"
 #include "engine/codec/jpeg_errors.h"
+#include "engine/core/errors.h"
 #include "engine/resample/resize_to_ratio.h"
 #include "engine/resample/scale_dimension.h"
 #include "support/jpeg_maker.h"

@@ -14,7 +14,8 @@
 #include "engine/codec/jpeg_errors.h"
 #include "engine/codec/jpeg_header.h"
 #include "engine/codec/jpeg_image.h"
-#include "engine/resample/pixel_buffer.h"
+#include "engine/core/errors.h"
+#include "engine/core/pixel_buffer.h"
 #include "engine/resample/resize_to_ratio.h"
 #include "engine/resample/scale_dimension.h"
 

@@ -14,7 +14,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "engine/codec/jpeg_errors.h"
 #include "engine/text/number_text.h"
 #include "support/jpeg_maker.h"
 #include "tests/engine/picture_size.h"

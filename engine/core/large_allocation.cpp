@@ -4,7 +4,7 @@
 // glibc serves the next ones from its heaps, whose pages earlier blocks left mapped 4 KiB
 // at a time, so that huge pages could no longer be had there. Smaller blocks come from
 // malloc. Under the address checker every block comes from malloc, which it watches.
-#include "engine/memory/large_allocation.h"
+#include "engine/core/large_allocation.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,11 +1,11 @@
 // Allocation rules of the 24-bit picture: sizes checked before any memory is taken.
-#include "engine/resample/pixel_buffer.h"
+#include "engine/core/pixel_buffer.h"
 
 #include <cstring>
 
-#include "engine/codec/jpeg_errors.h"
-#include "engine/memory/large_allocation.h"
-#include "engine/memory/physical_memory.h"
+#include "engine/core/errors.h"
+#include "engine/core/large_allocation.h"
+#include "engine/core/physical_memory.h"
 
 namespace pixmora {
 
