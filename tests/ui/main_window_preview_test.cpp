@@ -180,7 +180,7 @@ TEST_F(Preview, FastArrowingEndsWithTheLastLinesPictureAndFigures) {
 TEST_F(Preview, AResultThatComesAfterANewerRequestIsIgnored) {
     const std::vector<std::string> files = {WritePhoto(photos, "a.jpg", 64, 48),
                                             WritePhoto(photos, "b.jpg", 80, 30),
-                                            WritePhoto(photos, "c.jpg", 120, 90)};
+                                            WritePhoto(photos, "c.jpg", 400, 300)};
     Drop(files);
     const QImage shown = window->IMG_Source->Picture();
     ASSERT_EQ(Labels(), FiguresOf(files[0]));
@@ -202,7 +202,7 @@ TEST_F(Preview, AResultThatComesAfterANewerRequestIsIgnored) {
     gate.Release(2);
     WaitForPreview();
     EXPECT_EQ(Labels(), FiguresOf(files[2]));
-    EXPECT_EQ(window->IMG_Source->Picture().size(), FitOf(120, 90));
+    EXPECT_EQ(window->IMG_Source->Picture().size(), FitOf(400, 300));
 }
 
 TEST_F(Preview, ClearListShowsTheEmptyPreviewAtOnceAndNothingComesAfter) {
