@@ -183,6 +183,12 @@ public:
     // Whether the preview last asked for is still being made: the box and the figures show
     // the one before it until then.
     bool PreviewPending() const { return preview_pending_; }
+    // What the preview's thread passes before each preview, by its line; none lets it
+    // through. The window waits for its preview's thread as it goes: let held lines go first.
+    FileGate* PreviewGate = nullptr;
+    // Whether a finished preview has been handed to the window and waits for its events to
+    // take it.
+    bool PreviewPosted() const { return preview_arrivals_.Holds(); }
     // "datas.ini" in the data folder; "" without one.
     std::string SettingsFile() const;
 

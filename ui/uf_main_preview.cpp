@@ -75,6 +75,8 @@ void TF_Main::RequestPreview(bool report_failure) {
     request.data_dir = DataDir;
     request.box_width = IMG_Source->width();
     request.box_height = IMG_Source->height();
+    request.line = selected;
+    request.gate = PreviewGate;
     preview_generation_ = preview_worker_->Request(std::move(request));
     preview_pending_ = true;
     preview_reports_ = report_failure;

@@ -20,9 +20,14 @@ public:
         const std::lock_guard<std::mutex> lock(mutex_);
         return std::exchange(value_, std::nullopt);
     }
+    // Whether a result waits to be taken.
+    bool Holds() const {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return value_.has_value();
+    }
 
 private:
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::optional<T> value_;
 };
 

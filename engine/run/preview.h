@@ -12,6 +12,7 @@
 
 #include "engine/core/pixel_buffer.h"
 #include "engine/run/bitmap_loader.h"
+#include "engine/run/file_gate.h"
 #include "engine/run/preview_view.h"
 
 namespace pixmora {
@@ -29,6 +30,10 @@ struct PreviewRequest {
     std::string data_dir;   // DataDir; "" when there is none
     int32_t box_width = 0;  // the picture box's size
     int32_t box_height = 0;
+    // The list line previewed, by which the gate knows the request.
+    int32_t line = -1;
+    // What the preview's thread passes before it makes the preview; none lets it through.
+    FileGate* gate = nullptr;
 };
 
 // Everything the window shows of one preview, made together so that the figures always

@@ -59,6 +59,9 @@ void PreviewWorker::Run() {
         };
         PreviewResult result;
         try {
+            if (request.gate) request.gate->Pass(request.line);
+            // A request overtaken while it waited at the gate is not made at all.
+            if (Superseded(generation)) continue;
             result = compute_(request, superseded);
         } catch (...) {
             // The preview reports its failures in its result; anything else has nobody to

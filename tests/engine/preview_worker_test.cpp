@@ -11,14 +11,18 @@
 
 #include <gtest/gtest.h>
 
+#include "support/held_files.h"
+
 namespace pixmora {
 namespace {
 
 using namespace std::chrono_literals;
 
-PreviewRequest RequestOf(const std::string& name) {
+PreviewRequest RequestOf(const std::string& name, FileGate* gate = nullptr, int32_t line = -1) {
     PreviewRequest request;
     request.full_name = name;
+    request.gate = gate;
+    request.line = line;
     return request;
 }
 
@@ -116,6 +120,21 @@ TEST(PreviewWorker, CancelDropsTheWaitingRequestAndTheOneUnderWay) {
     previews.WaitUntilDelivered(1);
     EXPECT_EQ(previews.Made(), (std::vector<std::string>{"a", "c"}));
     EXPECT_EQ(previews.Delivered(), (std::vector<std::string>{"c #" + std::to_string(next)}));
+}
+
+TEST(PreviewWorker, ARequestOvertakenAtTheGateIsNeverMade) {
+    test::HeldFiles gate;
+    gate.Hold(0);
+    GatedPreviews previews;
+    previews.Open();
+    PreviewWorker worker(previews.Compute(), previews.Delivery());
+    worker.Request(RequestOf("a", &gate, 0));
+    while (!gate.Reached(0)) std::this_thread::yield();
+    const uint64_t last = worker.Request(RequestOf("b", &gate, 1));
+    gate.Release(0);
+    previews.WaitUntilDelivered(1);
+    EXPECT_EQ(previews.Made(), std::vector<std::string>{"b"});
+    EXPECT_EQ(previews.Delivered(), (std::vector<std::string>{"b #" + std::to_string(last)}));
 }
 
 TEST(PreviewWorker, StoppingLetsAPreviewUnderWayGiveUpAndDeliversNothing) {

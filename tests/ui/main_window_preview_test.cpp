@@ -1,9 +1,9 @@
-// The preview made off the window's thread: arrowing down a list of large photos ends with
-// the last line, the picture and its figures always change together, a result that comes
-// after a newer request is ignored, Clear list and closing the window leave no preview to
-// come.
-#include <chrono>
+// The preview made off the window's thread: arrowing down the list ends with the last line,
+// the picture and its figures always change together, a result that comes after a newer
+// request is ignored, Clear list and closing the window leave no preview to come. The
+// previews wait at a gate the tests hold, so that each result comes when the test says.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -11,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QTest>
 #include <QTimer>
 
 #include "engine/text/number_text.h"
+#include "support/held_files.h"
 #include "support/jpeg_maker.h"
 #include "tests/engine/picture_size.h"
 #include "tests/ui/qt_printing.h"
@@ -32,14 +34,20 @@ namespace {
 using test::WindowTest;
 using test::WritePhoto;
 
-// How long the preview's thread is given to post a result of a small photo.
-constexpr auto kPostTime = std::chrono::milliseconds(300);
+const std::vector<std::string> kResetLabels = {
+    "Width : ", "Height : ", "Size : ", "Width : ", "Height : ", "Size : "};
 
 class Preview : public WindowTest {
 protected:
     void SetUp() override {
         ShowEmpty();
         window->EDT_Ratio->SetText("50");
+    }
+    void TearDown() override {
+        // The window waits for its preview's thread as it goes: nothing may be held then.
+        gate.Open();
+        later_gate.Open();
+        window.reset();
     }
 
     // The six figures a preview of `photo` at 50 % shows.
@@ -69,97 +77,184 @@ protected:
         window->SelectItem(line);
         window->LBX_FileClick();
     }
+    // Previews wait at the gate from now on.
+    void UseGate() { window->PreviewGate = &gate; }
+    // Waits, handling no event, until `done` holds: whatever the preview's thread hands the
+    // window meanwhile stays untaken.
+    static void WaitWithoutEvents(const std::function<bool()>& done) {
+        const QDeadlineTimer guard(60000);
+        while (!done() && !guard.hasExpired()) std::this_thread::yield();
+        EXPECT_TRUE(done()) << "the preview's thread never got there";
+    }
+    // Handles events until the window has taken the result handed to it.
+    void TakePosted() {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->PreviewPosted(); }, 60000));
+    }
+
+    test::HeldFiles gate;
+    test::HeldFiles later_gate;
 };
 
 TEST_F(Preview, FastArrowingEndsWithTheLastLinesPictureAndFigures) {
-    // Large photos, each of its own proportions, so that a picture tells its line.
+    // Photos each of its own proportions, so that a picture tells its line.
     std::vector<std::string> files;
+    const auto width_of = [](int line) { return 320 + 32 * line; };
+    const auto height_of = [](int line) { return 240 - 8 * line; };
     for (int i = 0; i < 12; ++i) {
         files.push_back(
-            WritePhoto(photos, "p" + std::to_string(i) + ".jpg", 2000 + 160 * i, 1500 - 40 * i));
+            WritePhoto(photos, "p" + std::to_string(i) + ".jpg", width_of(i), height_of(i)));
     }
     Drop(files);
     ASSERT_EQ(Labels(), FiguresOf(files[0]));
+    UseGate();
+    for (int i = 1; i < 12; ++i) gate.Hold(i);
 
-    // Watched all along: the box never empties, and its picture always has its figures.
-    int checks = 0;
-    int mismatches = 0;
+    // Watched after every step and while events are handled: the box never empties, and it
+    // shows the picture and the size figures of one line together.
+    int shown = 0;
+    std::vector<std::string> faults;
+    const auto check = [&](const std::string& when) {
+        if (window->IMG_Source->Picture().isNull()) faults.push_back(when + ": empty box");
+        if (!PictureMatchesFigures()) faults.push_back(when + ": picture without its figures");
+    };
+    const auto check_shown = [&](const std::string& when) {
+        check(when);
+        if (window->LBL_Width->text().toStdString() !=
+                "Width : " + std::to_string(width_of(shown)) ||
+            window->LBL_Height->text().toStdString() !=
+                "Height : " + std::to_string(height_of(shown)))
+            faults.push_back(when + ": figures of another line than " + std::to_string(shown));
+    };
     QTimer watch;
-    watch.setInterval(1);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        ++checks;
-        if (window->IMG_Source->Picture().isNull() || !PictureMatchesFigures()) ++mismatches;
-    });
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] { check("while handling events"); });
     watch.start();
-    for (std::size_t i = 1; i < files.size(); ++i) {
+
+    // Three ways for a line's preview to end, in turn: shown before the next key; handed
+    // over untaken when the next key asks for a newer one, then taken and ignored; or
+    // overtaken at the gate by the next key and never made.
+    for (int i = 1; i < 12; ++i) {
+        const std::string step = "line " + std::to_string(i);
         QTest::keyClick(window->LBX_File, Qt::Key_Down);
-        QTest::qWait(10);
+        ASSERT_EQ(window->LBX_File->ItemIndex(), i);
+        ASSERT_TRUE(window->PreviewPending()) << step;
+        check_shown(step + " asked for");
+        switch (i % 3) {
+            case 1:
+                gate.Release(i - 1);  // overtaken at the gate by this line
+                gate.Release(i);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !window->PreviewPending(); }, 60000));
+                shown = i;
+                check_shown(step + " shown");
+                break;
+            case 2:
+                gate.Release(i);
+                WaitWithoutEvents([&] { return window->PreviewPosted(); });
+                check_shown(step + " handed over");
+                break;
+            case 0:
+                // The line before's result is taken now, after this newer request.
+                TakePosted();
+                EXPECT_TRUE(window->PreviewPending()) << step;
+                check_shown(step + " with the stale result taken");
+                EXPECT_TRUE(QTest::qWaitFor([&] { return gate.Reached(i); }, 60000));
+                break;
+        }
     }
+    // The last line was handed over as the arrowing ended: it is the newest, and shown.
     WaitForPreview();
+    shown = 11;
+    check_shown("at the end");
     watch.stop();
 
     EXPECT_EQ(window->LBX_File->ItemIndex(), 11);
     EXPECT_EQ(Labels(), FiguresOf(files.back()));
-    EXPECT_EQ(window->IMG_Source->Picture().size(), FitOf(2000 + 160 * 11, 1500 - 40 * 11));
+    EXPECT_EQ(window->IMG_Source->Picture().size(), FitOf(width_of(11), height_of(11)));
     EXPECT_EQ(test::PictureSizeOf(home.DataDir() + "jpg_tmp.jpg"),
-              std::make_pair((2000 + 160 * 11) / 2, (1500 - 40 * 11) / 2));
-    EXPECT_GT(checks, 0);
-    EXPECT_EQ(mismatches, 0);
+              std::make_pair(width_of(11) / 2, height_of(11) / 2));
+    EXPECT_EQ(faults, std::vector<std::string>{});
     EXPECT_TRUE(boxes.ErrorTexts().empty());
 }
 
 TEST_F(Preview, AResultThatComesAfterANewerRequestIsIgnored) {
     const std::vector<std::string> files = {WritePhoto(photos, "a.jpg", 64, 48),
                                             WritePhoto(photos, "b.jpg", 80, 30),
-                                            WritePhoto(photos, "c.jpg", 4000, 3000)};
+                                            WritePhoto(photos, "c.jpg", 400, 300)};
     Drop(files);
     const QImage shown = window->IMG_Source->Picture();
     ASSERT_EQ(Labels(), FiguresOf(files[0]));
+    UseGate();
+    gate.Hold(2);
 
-    // b's result is posted while nobody handles events; c is asked for before it is taken.
+    // b's result is handed over while nobody handles events; c is asked for before it is
+    // taken, and waits at the gate.
     PreviewWithoutEvents(1);
-    std::this_thread::sleep_for(kPostTime);
+    WaitWithoutEvents([&] { return window->PreviewPosted(); });
     PreviewWithoutEvents(2);
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(window->PreviewPending()) << "c was ready sooner than a photo of its size is";
+    TakePosted();
+    ASSERT_TRUE(window->PreviewPending());
     // The box keeps a's picture and figures until c's are ready.
     EXPECT_EQ(window->IMG_Source->Picture(), shown);
     EXPECT_EQ(window->LBL_Width->text(), "Width : 64");
+    EXPECT_EQ(window->LBL_Height->text(), "Height : 48");
 
+    gate.Release(2);
     WaitForPreview();
     EXPECT_EQ(Labels(), FiguresOf(files[2]));
-    EXPECT_EQ(window->IMG_Source->Picture().size(), FitOf(4000, 3000));
+    EXPECT_EQ(window->IMG_Source->Picture().size(), FitOf(400, 300));
 }
 
 TEST_F(Preview, ClearListShowsTheEmptyPreviewAtOnceAndNothingComesAfter) {
     const std::string a = WritePhoto(photos, "a.jpg", 64, 48);
-    const std::string big = WritePhoto(photos, "big.jpg", 4000, 3000);
-    Drop({big, a});
-    // A preview posted and one under way, then Clear list.
+    const std::string b = WritePhoto(photos, "b.jpg", 120, 90);
+    Drop({b, a});
+    UseGate();
+    gate.Hold(0);
+    // A preview handed over and one waiting at the gate, then Clear list.
     PreviewWithoutEvents(1);
-    std::this_thread::sleep_for(kPostTime);
+    WaitWithoutEvents([&] { return window->PreviewPosted(); });
     PreviewWithoutEvents(0);
+    WaitWithoutEvents([&] { return gate.Reached(0); });
     QTest::mouseClick(window->BTN_Clear_Liste, Qt::LeftButton);
-    const std::vector<std::string> reset = {
-        "Width : ", "Height : ", "Size : ", "Width : ", "Height : ", "Size : "};
     EXPECT_FALSE(window->PreviewPending());
     EXPECT_TRUE(window->IMG_Source->Picture().isNull());
-    EXPECT_EQ(Labels(), reset);
-    QTest::qWait(300);
+    EXPECT_EQ(Labels(), kResetLabels);
+
+    // The held preview goes on; a later drop's preview, held at a gate of its own, is made
+    // only once the preview's thread is done with it. Until the later one is let go,
+    // everything before the clear has come and gone, and the box is still empty.
+    gate.Open();
+    window->PreviewGate = &later_gate;
+    later_gate.Hold(0);
+    const std::string c = WritePhoto(photos, "c.jpg", 80, 60);
+    EXPECT_TRUE(test::DropPaths(window->LBX_File->viewport(), {c}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return later_gate.Reached(0); }, 60000));
+    TakePosted();
+    EXPECT_TRUE(window->PreviewPending());
     EXPECT_TRUE(window->IMG_Source->Picture().isNull());
-    EXPECT_EQ(Labels(), reset);
+    EXPECT_EQ(Labels(), kResetLabels);
+
+    later_gate.Release(0);
+    WaitForPreview();
+    EXPECT_EQ(window->LBL_Width->text(), "Width : 80");
 }
 
 TEST_F(Preview, AWindowClosedWithPreviewsToComeGetsNone) {
     const std::string a = WritePhoto(photos, "a.jpg", 64, 48);
-    const std::string big = WritePhoto(photos, "big.jpg", 4000, 3000);
-    Drop({a, big});
-    // One result posted, one preview under way: the window goes before either is taken.
+    const std::string b = WritePhoto(photos, "b.jpg", 120, 90);
+    Drop({a, b});
+    UseGate();
+    gate.Hold(1);
+    // One result handed over, one preview asked for: the window goes before either is
+    // taken, while the second leaves the gate.
     PreviewWithoutEvents(0);
-    std::this_thread::sleep_for(kPostTime);
+    WaitWithoutEvents([&] { return window->PreviewPosted(); });
     PreviewWithoutEvents(1);
+    WaitWithoutEvents([&] { return gate.Reached(1); });
+    gate.Open();
     window.reset();
-    QTest::qWait(50);
+    // Events the preview's thread posted to the window have gone with it.
+    QCoreApplication::processEvents();
     SUCCEED();
 }
 

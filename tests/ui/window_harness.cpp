@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDropEvent>
-#include <QElapsedTimer>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -138,10 +137,8 @@ void WindowTest::ClickLine(int index) {
 }
 
 void WindowTest::WaitForPreview() {
-    QElapsedTimer waited;
-    waited.start();
-    while (window->PreviewPending() && waited.elapsed() < 10000) QTest::qWait(1);
-    EXPECT_FALSE(window->PreviewPending()) << "no preview after 10 s";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window->PreviewPending(); }, 60000))
+        << "no preview came";
 }
 
 void WindowTest::ClickStart() { QTest::mouseClick(window->BTN_Start, Qt::LeftButton); }
