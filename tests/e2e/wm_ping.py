@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Pings a window as the desktop does (_NET_WM_PING) for a while and prints how long its
-answers took: "pings N longest MS". An answer that never comes counts as the whole time.
+"""Pings a window as the desktop does (_NET_WM_PING) for a while and prints how many it
+answered and how long its answers took: "pings N longest MS unanswered K". A ping still
+unanswered five seconds after the end counts as the whole time, and in K.
 
 Usage: wm_ping.py WINDOW_ID SECONDS [INTERVAL_MS]
 """
@@ -26,6 +27,7 @@ def main():
     end = time.monotonic() + seconds
     longest = 0.0
     count = 0
+    unanswered = 0
     stamp = 1
     while time.monotonic() < end:
         stamp += 1
@@ -48,8 +50,10 @@ def main():
                     answered = True
         longest = max(longest, (time.monotonic() - sent) * 1000)
         count += 1
+        if not answered:
+            unanswered += 1
         time.sleep(interval)
-    print("pings %d longest %.1f" % (count, longest))
+    print("pings %d longest %.1f unanswered %d" % (count, longest, unanswered))
 
 
 if __name__ == "__main__":
