@@ -162,7 +162,13 @@ pixmora::TPixelBuffer PictureForBox(const pixmora::TJPEGImage& image, int32_t bo
         (decoded.Width() < fit.width || decoded.Height() < fit.height))
         __builtin_trap();
     const TPixelBuffer shown = ReduceForBox(decoded, box_width, box_height);
-    if (shown.Empty() || shown.Width() > box_width || shown.Height() > box_height) __builtin_trap();
+    const BoxFit decoded_fit = FitInBox(decoded.Width(), decoded.Height(), box_width, box_height);
+    if (decoded_fit.width <= 0 || decoded_fit.height <= 0) {
+        // A picture thinner than a pixel of the box paints nothing: it is kept as it is.
+        if (!shown.SharesPixelsWith(decoded)) __builtin_trap();
+    } else if (shown.Width() > box_width || shown.Height() > box_height) {
+        __builtin_trap();
+    }
     return shown;
 }
 
