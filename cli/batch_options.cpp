@@ -7,7 +7,7 @@
 
 #include "cli/escaped_text.h"
 #include "engine/codec/jpeg_header.h"
-#include "engine/run/file_resize.h"
+#include "engine/run/file_plan.h"
 
 namespace pixmora {
 

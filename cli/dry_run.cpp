@@ -10,9 +10,8 @@
 #include "cli/failure_text.h"
 #include "engine/core/errors.h"
 #include "engine/memory/memory_budget.h"
-#include "engine/run/file_resize.h"
+#include "engine/run/file_plan.h"
 #include "engine/run/header_probe.h"
-#include "engine/run/target_size.h"
 
 namespace pixmora {
 
@@ -28,49 +27,25 @@ struct PlannedOutput {
     std::size_t later = 0;    // 1-based line writing the same output after; 0 for none
 };
 
-std::string RefusalText(OutputRefusal refusal) {
-    switch (refusal) {
-        case OutputRefusal::OwnSource:
-            return "refused: the output is the source itself";
-        case OutputRefusal::ReadOnly:
-            return "refused: read-only output";
-        case OutputRefusal::Folder:
-            return "refused: the output is a folder";
-        case OutputRefusal::None:
-            break;
-    }
-    return {};
-}
-
 PlannedOutput Plan(const TListe_File& entry, const ParallelBatchSettings& settings,
                    uint64_t budget) {
     PlannedOutput planned;
-    planned.path = OutputPath(entry, settings.file.fixed_folder_mode, settings.file.fixed_folder);
+    planned.path = PlanFile(entry, settings.file).output;
     const HeaderProbe probe = ProbeJPEGHeader(entry.FullName);
     FailureReason failure = probe.failure;
     if (probe.read) {
-        const FileSettings& file = settings.file;
-        const PictureSize size =
-            TargetSize(file, probe.header.width, probe.header.height, probe.header.orientation);
-        const int32_t width = size.width;
-        const int32_t height = size.height;
-        if (HasNoPixels(width, height)) {
-            failure.kind = FailureKind::NoPixels;
-            failure.ratio = FitsInBox(file) ? 0 : file.ratio;
-            planned.outcome = DryRunFailureText(failure);
-            return planned;
-        }
-        if (OverJpegLimit(size)) {
-            planned.outcome = DryRunFailureText(OverJpegLimitReason(size));
-            return planned;
-        }
-        planned.size = std::to_string(width) + " x " + std::to_string(height);
         try {
+            const FilePlan plan = PlanFile(entry, settings.file, probe.header);
+            if (plan.target.refusal.kind != FailureKind::None) {
+                planned.outcome = DryRunFailureText(plan.target.refusal);
+                return planned;
+            }
+            planned.size = std::to_string(plan.target.size.width) + " x " +
+                           std::to_string(plan.target.size.height);
             // The file's bytes are held whole while it is decoded.
             std::error_code size_error;
             const uint64_t source = std::filesystem::file_size(entry.FullName, size_error);
-            const uint64_t need = FileMemoryNeed(probe.header, width, height, file.filter) +
-                                  (size_error ? 0 : source);
+            const uint64_t need = plan.memory_need + (size_error ? 0 : source);
             if (need > budget) throw EMemoryBudgetExceeded(need, budget);
         } catch (const std::exception& refused) {
             failure = FailureReasonOf(refused, FailureStage::Load, planned.path);
@@ -81,9 +56,9 @@ PlannedOutput Plan(const TListe_File& entry, const ParallelBatchSettings& settin
         planned.ends_run = true;
         return planned;
     }
-    if (const OutputRefusal refusal = RefuseOutput(entry.FullName, planned.path);
-        refusal != OutputRefusal::None) {
-        planned.outcome = RefusalText(refusal);
+    if (const FailureReason refusal = RefuseOutput(entry.FullName, planned.path);
+        refusal.kind != FailureKind::None) {
+        planned.outcome = DryRunFailureText(refusal);
         return planned;
     }
     std::error_code ec;
@@ -106,8 +81,7 @@ bool ReportDryRun(const std::vector<TListe_File>& files, const ParallelBatchSett
         if (control.StopRequested()) return false;
         if (end_line != 0) {
             PlannedOutput skipped;
-            skipped.path =
-                OutputPath(entry, settings.file.fixed_folder_mode, settings.file.fixed_folder);
+            skipped.path = PlanFile(entry, settings.file).output;
             skipped.outcome = "not reached: the run ends at line " + std::to_string(end_line);
             plans.push_back(skipped);
             continue;

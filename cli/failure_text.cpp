@@ -22,6 +22,8 @@ std::string DryRunFailureText(const FailureReason& reason) {
             return "refused: " + FailureReasonText(reason);
         case FailureKind::ReadOnlyOutput:
             return "refused: read-only output";
+        case FailureKind::OutputFolder:
+            return "refused: the output is a folder";
         default:
             // The rest reads as in a run.
             return FailureReasonText(reason);

@@ -44,12 +44,6 @@ std::string ComposeOutputFolder(const TListe_File& entry, bool fixed_folder_mode
     return CollapseSeparators(text, style);
 }
 
-std::string OutputPath(const TListe_File& entry, bool fixed_folder_mode,
-                       const std::string& fixed_folder, const PathStyle& style,
-                       const FolderOps& ops) {
-    return ComposeOutputFolder(entry, fixed_folder_mode, fixed_folder, style, ops) + entry.FileName;
-}
-
 std::string OutputIdentity(const std::string& output_path) {
     // The file's own name is kept: an output that is a link is replaced, not written through.
     const std::filesystem::path path(output_path);

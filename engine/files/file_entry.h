@@ -31,12 +31,6 @@ std::string ComposeOutputFolder(const TListe_File& entry, bool fixed_folder_mode
                                 const PathStyle& style = PathStyle::Native(),
                                 const FolderOps& ops = FolderOps::Native());
 
-// Where the resized copy of entry goes: its output folder followed by its FileName.
-std::string OutputPath(const TListe_File& entry, bool fixed_folder_mode,
-                       const std::string& fixed_folder,
-                       const PathStyle& style = PathStyle::Native(),
-                       const FolderOps& ops = FolderOps::Native());
-
 // A text that is the same for two output paths naming one file: the path with its folder
 // resolved (links, "." and ".." parts; the parts that do not exist yet kept as written).
 std::string OutputIdentity(const std::string& output_path);

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/memory/memory_budget.h"
+#include "engine/run/file_plan.h"
 #include "engine/run/file_resize.h"
 #include "engine/text/number_text.h"
 
@@ -196,9 +197,8 @@ void BatchRun::StartFiles() {
             } else {
                 ++next_considered_;
                 job.sweep = &sweep_;
-                job.output = OutputPath(job.entry, job.settings.fixed_folder_mode,
-                                        job.settings.fixed_folder);
-                queue_.Add(static_cast<std::size_t>(job.index), OutputIdentity(job.output),
+                job.plan = PlanFile(job.entry, job.settings);
+                queue_.Add(static_cast<std::size_t>(job.index), OutputIdentity(job.plan.output),
                            OutputIdentity(job.entry.FullName));
                 considered_.emplace(job.index, std::move(job));
             }

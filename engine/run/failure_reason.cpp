@@ -1,6 +1,7 @@
 // From the engine's exceptions to the reasons of a failure.
 #include "engine/run/failure_reason.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include <jerror.h>
@@ -9,7 +10,7 @@
 #include "engine/codec/jpeg_error_manager.h"
 #include "engine/codec/jpeg_errors.h"
 #include "engine/core/errors.h"
-#include "engine/run/target_size.h"
+#include "engine/run/file_plan.h"
 
 namespace pixmora {
 
@@ -112,6 +113,9 @@ std::string FailureReasonText(const FailureReason& reason) {
             return "the output is the source itself";
         case FailureKind::ReadOnlyOutput:
             return "read-only output " + reason.path;
+        case FailureKind::OutputFolder:
+            // Said as the writer says it when it meets the folder.
+            return "cannot write " + reason.path + ": " + SystemText(EISDIR);
         case FailureKind::CannotWrite:
             return "cannot write " + reason.path + ": " + SystemText(reason.error_number);
         case FailureKind::CannotEncode:

@@ -21,6 +21,7 @@ enum class FailureKind {
     OverJpegLimit,   // a side of the target, width x height, is over what JPEG can hold
     OwnSource,       // the output is the source file itself
     ReadOnlyOutput,  // an existing read-only file is at path
+    OutputFolder,    // a folder is at path: the writer refuses it
     CannotWrite,     // the output at path cannot be created or written: error_number
     CannotEncode,    // the encoder refused the picture: message
     Other,           // anything else: message

@@ -1,86 +1,14 @@
 // The steps every file of a run goes through.
 #include "engine/run/file_resize.h"
 
-#include <cerrno>
-
 #include "engine/codec/picture_to_cover.h"
 #include "engine/resample/picture_for_box.h"
 #include "engine/resample/resize_to_ratio.h"
 #include "engine/resample/resize_with_lanczos.h"
+#include "engine/run/file_plan.h"
 #include "engine/run/output_folder_sweep.h"
-#include "engine/run/target_size.h"
 
 namespace pixmora {
-
-namespace {
-
-FailureReason NoPixelsAt(int32_t ratio) {
-    FailureReason reason;
-    reason.kind = FailureKind::NoPixels;
-    reason.ratio = ratio;
-    return reason;
-}
-
-// Why output is not written for source, or None.
-FailureReason RefusalReason(const std::string& source, const std::string& output) {
-    FailureReason reason;
-    switch (RefuseOutput(source, output)) {
-        case OutputRefusal::OwnSource:
-            reason.kind = FailureKind::OwnSource;
-            break;
-        case OutputRefusal::ReadOnly:
-            reason.kind = FailureKind::ReadOnlyOutput;
-            reason.path = output;
-            break;
-        case OutputRefusal::Folder:
-            // The writer refuses it as a folder; said as it says it.
-            reason.kind = FailureKind::CannotWrite;
-            reason.error_number = EISDIR;
-            reason.path = output;
-            break;
-        case OutputRefusal::None:
-            break;
-    }
-    return reason;
-}
-
-}  // namespace
-
-namespace {
-
-// What the filter holds besides the target and libjpeg's memory.
-uint64_t FilterMemoryNeed(ResampleFilter filter, int32_t source_width, int32_t source_height,
-                          int32_t target_width, int32_t target_height) {
-    if (filter != ResampleFilter::Lanczos) return 0;
-    return LanczosMemoryNeed(source_width, source_height, target_width, target_height);
-}
-
-}  // namespace
-
-uint64_t FileMemoryNeed(const TJPEGImage& image, int32_t target_width, int32_t target_height,
-                        ResampleFilter filter) {
-    return TPixelBuffer::CheckedByteCount(target_width, target_height) + image.DecoderMemoryNeed() +
-           FilterMemoryNeed(filter, image.Width(), image.Height(), target_width, target_height);
-}
-
-uint64_t FileMemoryNeed(const TJPEGHeader& header, int32_t target_width, int32_t target_height,
-                        ResampleFilter filter) {
-    return TPixelBuffer::CheckedByteCount(target_width, target_height) +
-           DecoderMemoryNeed(header.coefficient_bytes, header.width) +
-           FilterMemoryNeed(filter, header.width, header.height, target_width, target_height);
-}
-
-bool HasNoPixels(int32_t target_width, int32_t target_height) {
-    return (target_width == 0 && target_height >= 0) || (target_height == 0 && target_width >= 0);
-}
-
-FailureReason OverJpegLimitReason(const PictureSize& size) {
-    FailureReason reason;
-    reason.kind = FailureKind::OverJpegLimit;
-    reason.width = size.width;
-    reason.height = size.height;
-    return reason;
-}
 
 namespace {
 
@@ -90,7 +18,7 @@ FileResult ResizeWithShare(const FileJob& job, WorkerMemory& kept, MemoryReserva
     TJPEGImage& image = kept.Image();
     TPixelBuffer& target = kept.Target();
     FileResult result;
-    result.output = job.output;
+    result.output = job.plan.output;
     const FileSettings& settings = job.settings;
     try {
         image.SetSaveChoices({settings.quality, settings.keep_metadata});
@@ -99,21 +27,18 @@ FileResult ResizeWithShare(const FileJob& job, WorkerMemory& kept, MemoryReserva
         result.source_width = image.Width();
         result.source_height = image.Height();
         result.measured = true;
-        const PictureSize size =
-            TargetSize(settings, image.Width(), image.Height(), image.Orientation());
-        result.target_width = size.width;
-        result.target_height = size.height;
-        if (HasNoPixels(result.target_width, result.target_height)) {
-            result.outcome = FileOutcome::NoPixels;
-            // Fitted, only a source without pixels gives none: no ratio to name.
-            result.failure = NoPixelsAt(FitsInBox(settings) ? 0 : settings.ratio);
-            return result;
-        }
-        if (OverJpegLimit(size)) {
-            // The encoder would refuse it after the whole decode and stretch: refused now,
-            // as a save that cannot be done, and the run goes on.
-            result.outcome = FileOutcome::SaveFailed;
-            result.failure = OverJpegLimitReason(size);
+        const TargetPlan planned =
+            PlanTarget(settings, {image.Width(), image.Height(), image.Orientation()});
+        result.target_width = planned.size.width;
+        result.target_height = planned.size.height;
+        if (planned.refusal.kind != FailureKind::None) {
+            // No pixels: nothing to write. Over JPEG's limit: refused now, as a save that
+            // cannot be done, rather than by the encoder after the whole decode; the run goes
+            // on either way.
+            result.outcome = planned.refusal.kind == FailureKind::NoPixels
+                                 ? FileOutcome::NoPixels
+                                 : FileOutcome::SaveFailed;
+            result.failure = planned.refusal;
             return result;
         }
         share =
@@ -140,7 +65,7 @@ FileResult ResizeWithShare(const FileJob& job, WorkerMemory& kept, MemoryReserva
             result.shown = ReduceForBox(target, settings.box_width, settings.box_height);
     } catch (const std::exception& failure) {
         result.outcome = FileOutcome::LoadFailed;
-        result.failure = FailureReasonOf(failure, FailureStage::Load, job.output);
+        result.failure = FailureReasonOf(failure, FailureStage::Load, job.plan.output);
         return result;
     } catch (...) {
         result.outcome = FileOutcome::LoadFailed;
@@ -149,24 +74,23 @@ FileResult ResizeWithShare(const FileJob& job, WorkerMemory& kept, MemoryReserva
     }
 
     try {
-        const std::string folder =
-            ComposeOutputFolder(job.entry, settings.fixed_folder_mode, settings.fixed_folder);
+        const std::string& folder = job.plan.folder;
         if (folders)
             folders->Ensure(folder);
         else
             EnsureFolder(folder);
         if (job.sweep) job.sweep->SweepOnce(folder);
-        result.failure = RefusalReason(job.entry.FullName, job.output);
+        result.failure = RefuseOutput(job.entry.FullName, job.plan.output);
         if (result.failure.kind != FailureKind::None) {
             result.outcome = FileOutcome::SaveFailed;
             return result;
         }
         const auto hold = control.EnterSave();
-        result.pending = image.SaveToPendingFile(job.output);
+        result.pending = image.SaveToPendingFile(job.plan.output);
         result.outcome = FileOutcome::Saved;
     } catch (const std::exception& failure) {
         result.outcome = FileOutcome::SaveFailed;
-        result.failure = FailureReasonOf(failure, FailureStage::Save, job.output);
+        result.failure = FailureReasonOf(failure, FailureStage::Save, job.plan.output);
     } catch (...) {
         result.outcome = FileOutcome::SaveFailed;
         result.failure.kind = FailureKind::Other;

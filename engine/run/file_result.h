@@ -9,26 +9,10 @@
 #include "engine/files/file_entry.h"
 #include "engine/resample/resample_filter.h"
 #include "engine/run/failure_reason.h"
+#include "engine/run/file_plan.h"
+#include "engine/run/file_settings.h"
 
 namespace pixmora {
-
-// What the run reads for a file when it starts it.
-struct FileSettings {
-    int32_t ratio = 50;
-    bool fixed_folder_mode = false;
-    std::string fixed_folder;
-    // The picture box that shows the file once it is done; 0 x 0: none.
-    int32_t box_width = 0;
-    int32_t box_height = 0;
-    // pixmora-batch's own choices; the window keeps these defaults.
-    // A box the output fits in, instead of the ratio; 0 x 0: none.
-    int32_t fit_width = 0;
-    int32_t fit_height = 0;
-    int quality = 90;
-    ResampleFilter filter = ResampleFilter::Nearest;
-    // Carry the source's Exif, XMP, IPTC and comments, not only orientation and profile.
-    bool keep_metadata = false;
-};
 
 class OutputFolderSweep;
 
@@ -36,7 +20,7 @@ struct FileJob {
     int32_t index = 0;
     TListe_File entry;  // names derived
     FileSettings settings;
-    std::string output;  // the output path composed from the settings
+    FilePlan plan;  // its output folder and path, worked out when the file is started
     // The run's sweep of abandoned temporaries in its output folders; none: no sweep.
     OutputFolderSweep* sweep = nullptr;
 };

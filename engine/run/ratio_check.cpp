@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "engine/resample/scale_dimension.h"
+#include "engine/run/file_plan.h"
 #include "engine/run/header_probe.h"
-#include "engine/run/target_size.h"
 
 namespace pixmora {
 

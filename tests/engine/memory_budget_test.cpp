@@ -15,6 +15,7 @@
 #include "engine/resample/resize_to_ratio.h"
 #include "engine/resample/resize_with_lanczos.h"
 #include "engine/resample/scale_dimension.h"
+#include "engine/run/file_plan.h"
 #include "engine/run/file_resize.h"
 #include "support/jpeg_maker.h"
 #include "support/temp_folder.h"

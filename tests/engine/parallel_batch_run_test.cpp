@@ -20,6 +20,7 @@
 #include "engine/resample/resize_with_lanczos.h"
 #include "engine/run/batch_run.h"
 #include "engine/run/file_gate.h"
+#include "engine/run/file_plan.h"
 #include "engine/run/file_resize.h"
 #include "support/jpeg_maker.h"
 #include "support/temp_folder.h"

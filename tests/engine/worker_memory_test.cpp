@@ -15,6 +15,7 @@
 
 #include "engine/files/file_entry.h"
 #include "engine/memory/codec_arena.h"
+#include "engine/run/file_plan.h"
 #include "engine/run/file_resize.h"
 #include "support/jpeg_maker.h"
 #include "support/temp_folder.h"
@@ -45,7 +46,7 @@ protected:
         job.settings.ratio = 50;
         job.settings.fixed_folder_mode = true;
         job.settings.fixed_folder = (temp_.Path() / out_folder).string() + "/";
-        job.output = OutputPath(job.entry, true, job.settings.fixed_folder);
+        job.plan = PlanFile(job.entry, job.settings);
         return job;
     }
     // Resizes source with kept memory and again with memory of its own; both outputs
@@ -59,7 +60,7 @@ protected:
         FileJob alone = Job(source, "Fresh");
         FileResult reference = ResizeListedFile(alone, fresh, pool_, control_);
         reference.pending.Commit();
-        EXPECT_EQ(Contents(job.output), Contents(alone.output)) << source;
+        EXPECT_EQ(Contents(job.plan.output), Contents(alone.plan.output)) << source;
         return result;
     }
 
