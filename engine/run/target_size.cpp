@@ -12,8 +12,8 @@ PictureSize TargetSize(const FileSettings& settings, int32_t width, int32_t heig
         return {ScaleDimension(width, scale), ScaleDimension(height, scale)};
     }
     const bool turned = orientation >= 5 && orientation <= 8;
-    return turned ? FitInsideBox(width, height, settings.fit_height, settings.fit_width)
-                  : FitInsideBox(width, height, settings.fit_width, settings.fit_height);
+    return turned ? ShrinkInsideBox(width, height, settings.fit_height, settings.fit_width)
+                  : ShrinkInsideBox(width, height, settings.fit_width, settings.fit_height);
 }
 
 }  // namespace pixmora
