@@ -17,7 +17,7 @@ TPixelBuffer TBitmapFileLoader::Load(const std::string& path, int32_t box_width,
     QImage picture;
     if (!picture.load(FromNative(path))) throw EInvalidGraphic("Image bitmap incorrecte");
     // Never more pixels than the box paints; a smaller picture is enlarged when painted.
-    const BoxFit fit = FitInBox(picture.width(), picture.height(), box_width, box_height);
+    const BoxFit fit = ScaleToBox(picture.width(), picture.height(), box_width, box_height);
     if (fit.width > 0 && fit.height > 0 &&
         (picture.width() > fit.width || picture.height() > fit.height)) {
         picture =

@@ -8,7 +8,7 @@
 namespace pixmora {
 
 QRect FitPicture(int w, int h, int cw, int ch) {
-    const BoxFit fit = FitInBox(w, h, cw, ch);
+    const BoxFit fit = ScaleToBox(w, h, cw, ch);
     return QRect(fit.left, fit.top, fit.width, fit.height);
 }
 

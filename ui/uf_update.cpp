@@ -11,7 +11,7 @@
 #include "ui/image.h"
 #include "ui/panel_fill.h"
 #include "ui/speed_button.h"
-#include "update/update_texts.h"
+#include "update/version_check.h"
 
 namespace pixmora {
 

@@ -3,23 +3,83 @@
 // and with which text.
 #pragma once
 
+#include <ctime>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "update/http_client.h"
-#include "update/packed_file_time.h"
 
 namespace pixmora {
+
+// File times as the age rule sees them: local time cut to the two-second steps of a packed
+// file date (years 1980 to 2107), and calendar day numbers to compare dates.
+
+struct CivilDate {
+    int year = 1980;
+    int month = 1;  // 1 to 12
+    int day = 1;    // 1 to 31
+};
+
+struct PackedFileTime {
+    CivilDate date;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;  // always even
+};
+
+// `time` in local time, cut to an even second. Times before 1980 or after 2107 are moved to
+// the nearest end of that range, so a very old file counts as old and never as an error.
+PackedFileTime ToPackedFileTime(std::time_t time);
+
+// Days since 1970-01-01 in the proleptic Gregorian calendar.
+long DayNumber(const CivilDate& date);
+
+// The current local date.
+CivilDate LocalToday();
+
+// The running program's own file and its last-write time.
+
+// The file's time cannot be read (it is missing or not reachable).
+class ProgramFileTimeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The executable of the running process. On Linux the kernel's link to it, which still
+// reaches the running file when it has been replaced or removed since the start.
+std::filesystem::path RunningProgramFile();
+
+// Last-write time of `file` in local time, in packed-date resolution. Throws
+// ProgramFileTimeError when the file cannot be examined.
+PackedFileTime ProgramFileTime(const std::filesystem::path& file);
+
+// The texts of the update dialog. Lines are separated by CR alone (byte 13), never by LF.
+
+inline constexpr char kUpdateYesCaption[] = "Check update now ...";
+inline constexpr char kUpdateNoCaption[] = "No, I will do it later...";
+inline constexpr char kUpdateCaption[] = "Update ...";
+
+// Shown when only the age of the program file speaks for an update.
+std::string OutOfDateText(const std::string& app_name);
+// Shown when a different version is published.
+std::string NewVersionText(const std::string& app_name, const std::string& current_version,
+                           const std::string& latest_version);
+// NewVersionText when both versions are known and differ, otherwise OutOfDateText.
+std::string UpdateMessage(const std::string& app_name, const std::string& current_version,
+                          const std::string& latest_version);
+
+// The check itself.
 
 // What one request for the version file brought.
 struct VersionFetch {
     bool fetched = false;        // at least one body byte arrived
     std::string latest_version;  // its first four bytes (all when fewer); empty unless fetched
-    // How the request failed (one of update/http_errors.h), null when it succeeded. A body
-    // cut short by the failure still counts as fetched; one cut by the client's time or size
-    // limit never arrives (HttpClient::Get).
+    // How the request failed (an HttpError of update/http_client.h), null when it
+    // succeeded. A body cut short by the failure still counts as fetched; one cut by the
+    // client's time or size limit never arrives (HttpClient::Get).
     std::exception_ptr failure;
 };
 

@@ -3,7 +3,7 @@
 
 namespace pixmora {
 
-BoxFit FitInBox(int32_t width, int32_t height, int32_t box_width, int32_t box_height) {
+BoxFit ScaleToBox(int32_t width, int32_t height, int32_t box_width, int32_t box_height) {
     if (width <= 0 || height <= 0) return {};
     const double aspect = static_cast<double>(width) / height;
     BoxFit fit;

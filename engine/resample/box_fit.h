@@ -13,8 +13,8 @@ struct BoxFit {
     int32_t height = 0;
 };
 
-// A width x height picture fitted into a box_width x box_height box; all zero when there is
-// no picture.
-BoxFit FitInBox(int32_t width, int32_t height, int32_t box_width, int32_t box_height);
+// A width x height picture scaled, down or up, until it fills a box_width x box_height box
+// along one side, centred; all zero when there is no picture.
+BoxFit ScaleToBox(int32_t width, int32_t height, int32_t box_width, int32_t box_height);
 
 }  // namespace pixmora

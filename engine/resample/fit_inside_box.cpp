@@ -16,7 +16,7 @@ int32_t ScaledSide(int32_t side, int32_t numerator, int32_t denominator) {
 
 }  // namespace
 
-PictureSize FitInsideBox(int32_t width, int32_t height, int32_t box_width, int32_t box_height) {
+PictureSize ShrinkInsideBox(int32_t width, int32_t height, int32_t box_width, int32_t box_height) {
     if (width <= 0 || height <= 0 || (width <= box_width && height <= box_height))
         return {width, height};
     // The width limits when box_width / width is the smaller scale.

@@ -15,6 +15,6 @@ struct PictureSize {
 // side times the smaller of box_width / width and box_height / height, rounded to the
 // nearest pixel (halves up) and at least 1. A picture already inside keeps its size: it is
 // never enlarged. A picture without pixels keeps its size too.
-PictureSize FitInsideBox(int32_t width, int32_t height, int32_t box_width, int32_t box_height);
+PictureSize ShrinkInsideBox(int32_t width, int32_t height, int32_t box_width, int32_t box_height);
 
 }  // namespace pixmora

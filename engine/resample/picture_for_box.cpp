@@ -25,8 +25,8 @@ std::vector<int32_t> SamplePositions(int32_t length, int32_t count, int32_t samp
 
 }  // namespace
 
-TPixelBuffer ReduceForBox(const TPixelBuffer& picture, int32_t box_width, int32_t box_height) {
-    const BoxFit fit = FitInBox(picture.Width(), picture.Height(), box_width, box_height);
+TPixelBuffer ReduceToShownSize(const TPixelBuffer& picture, int32_t box_width, int32_t box_height) {
+    const BoxFit fit = ScaleToBox(picture.Width(), picture.Height(), box_width, box_height);
     if (fit.width <= 0 || fit.height <= 0 ||
         (picture.Width() <= fit.width && picture.Height() <= fit.height))
         return picture;

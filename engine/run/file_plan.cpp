@@ -22,9 +22,10 @@ PictureSize TargetSize(const FileSettings& settings, const SourcePicture& source
         return {ScaleDimension(source.width, scale), ScaleDimension(source.height, scale)};
     }
     const bool turned = source.orientation >= 5 && source.orientation <= 8;
-    return turned
-               ? FitInsideBox(source.width, source.height, settings.fit_height, settings.fit_width)
-               : FitInsideBox(source.width, source.height, settings.fit_width, settings.fit_height);
+    return turned ? ShrinkInsideBox(source.width, source.height, settings.fit_height,
+                                    settings.fit_width)
+                  : ShrinkInsideBox(source.width, source.height, settings.fit_width,
+                                    settings.fit_height);
 }
 
 bool HasNoPixels(const PictureSize& size) {

@@ -48,12 +48,12 @@ FileResult ResizeWithShare(const FileJob& job, WorkerMemory& kept, MemoryReserva
                                            result.target_width, result.target_height));
         image.SetMemoryBudget(share.Bytes() - image.HeldBytes());
         const BoxFit fit =
-            FitInBox(image.Width(), image.Height(), settings.box_width, settings.box_height);
+            ScaleToBox(image.Width(), image.Height(), settings.box_width, settings.box_height);
         const bool boxed = fit.width > 0 && fit.height > 0;
         if (boxed && (result.target_width < fit.width || result.target_height < fit.height)) {
             // A copy smaller than the box shows the file from a reduced decode instead.
-            result.shown = ReduceForBox(DecodeToCover(image, fit.width, fit.height),
-                                        settings.box_width, settings.box_height);
+            result.shown = ReduceToShownSize(DecodeToCover(image, fit.width, fit.height),
+                                             settings.box_width, settings.box_height);
         }
         if (settings.filter == ResampleFilter::Lanczos)
             ResizeWithLanczos(image, target, result.target_width, result.target_height);
@@ -62,7 +62,7 @@ FileResult ResizeWithShare(const FileJob& job, WorkerMemory& kept, MemoryReserva
         result.warnings = image.DecodeWarnings();
         result.warning = image.FirstWarning();
         if (boxed && result.shown.Empty())
-            result.shown = ReduceForBox(target, settings.box_width, settings.box_height);
+            result.shown = ReduceToShownSize(target, settings.box_width, settings.box_height);
     } catch (const std::exception& failure) {
         result.outcome = FileOutcome::LoadFailed;
         result.failure = FailureReasonOf(failure, FailureStage::Load, job.plan.output);

@@ -46,8 +46,8 @@ PreviewResult MakePreview(const PreviewRequest& request, const BitmapLoader& bit
             case PictureKind::Jpeg: {
                 // One load serves both: the box's picture is a reduced decode of it.
                 image.LoadFromFile(path);
-                const BoxFit fit =
-                    FitInBox(image.Width(), image.Height(), request.box_width, request.box_height);
+                const BoxFit fit = ScaleToBox(image.Width(), image.Height(), request.box_width,
+                                              request.box_height);
                 result.picture = DecodeToCover(image, fit.width, fit.height);
                 result.picture_width = image.Width();
                 result.picture_height = image.Height();

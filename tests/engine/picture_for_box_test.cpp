@@ -15,7 +15,7 @@ TPixelBuffer Filled(int32_t width, int32_t height, uint8_t left, uint8_t right) 
     return picture;
 }
 
-TEST(ReduceForBox, TakesTheFittedSizeAndKeepsAPictureThatFits) {
+TEST(ReduceToShownSize, TakesTheFittedSizeAndKeepsAPictureThatFits) {
     const struct {
         int32_t width, height, box_width, box_height, reduced_width, reduced_height;
     } table[] = {
@@ -27,25 +27,25 @@ TEST(ReduceForBox, TakesTheFittedSizeAndKeepsAPictureThatFits) {
     for (const auto& row : table) {
         SCOPED_TRACE(row.width);
         const TPixelBuffer reduced =
-            ReduceForBox(Filled(row.width, row.height, 10, 10), row.box_width, row.box_height);
+            ReduceToShownSize(Filled(row.width, row.height, 10, 10), row.box_width, row.box_height);
         EXPECT_EQ(reduced.Width(), row.reduced_width);
         EXPECT_EQ(reduced.Height(), row.reduced_height);
         EXPECT_EQ(reduced.Row(0)[0], 10);
     }
 }
 
-TEST(ReduceForBox, AveragesTheSamplesOfEachBoxPixel) {
+TEST(ReduceToShownSize, AveragesTheSamplesOfEachBoxPixel) {
     // Stripes one pixel wide, black and white: picking one pixel would give 0 or 255.
     TPixelBuffer stripes;
     stripes.SetSize(800, 400);
     for (int32_t y = 0; y < 400; ++y)
         for (int32_t x = 0; x < 800; ++x)
             for (int c = 0; c < 3; ++c) stripes.Row(y)[x * 3 + c] = x % 2 ? 255 : 0;
-    const TPixelBuffer reduced = ReduceForBox(stripes, 200, 100);
+    const TPixelBuffer reduced = ReduceToShownSize(stripes, 200, 100);
     ASSERT_EQ(reduced.Width(), 200);
     for (int32_t x = 0; x < 200; ++x) EXPECT_NEAR(reduced.Row(50)[x * 3], 128, 1) << x;
     // An edge stays where it was.
-    const TPixelBuffer halves = ReduceForBox(Filled(800, 400, 0, 200), 200, 100);
+    const TPixelBuffer halves = ReduceToShownSize(Filled(800, 400, 0, 200), 200, 100);
     EXPECT_EQ(halves.Row(10)[0], 0);
     EXPECT_EQ(halves.Row(10)[199 * 3], 200);
 }

@@ -7,9 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "update/http_errors.h"
-#include "update/http_response_reader.h"
-#include "update/memory_byte_source.h"
+#include "update/http_client.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;

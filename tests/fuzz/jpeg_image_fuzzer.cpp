@@ -144,7 +144,7 @@ void EncodeAndCheck(const pixmora::TJPEGImage& image, const pixmora::TPixelBuffe
 pixmora::TPixelBuffer PictureForBox(const pixmora::TJPEGImage& image, int32_t box_width,
                                     int32_t box_height) {
     using namespace pixmora;
-    const BoxFit fit = FitInBox(image.Width(), image.Height(), box_width, box_height);
+    const BoxFit fit = ScaleToBox(image.Width(), image.Height(), box_width, box_height);
     TPixelBuffer decoded;
     try {
         decoded = DecodeToCover(image, fit.width, fit.height);
@@ -161,8 +161,8 @@ pixmora::TPixelBuffer PictureForBox(const pixmora::TJPEGImage& image, int32_t bo
     if (eighths < TJPEGDecoder::kFullScale &&
         (decoded.Width() < fit.width || decoded.Height() < fit.height))
         __builtin_trap();
-    const TPixelBuffer shown = ReduceForBox(decoded, box_width, box_height);
-    const BoxFit decoded_fit = FitInBox(decoded.Width(), decoded.Height(), box_width, box_height);
+    const TPixelBuffer shown = ReduceToShownSize(decoded, box_width, box_height);
+    const BoxFit decoded_fit = ScaleToBox(decoded.Width(), decoded.Height(), box_width, box_height);
     if (decoded_fit.width <= 0 || decoded_fit.height <= 0) {
         // A picture thinner than a pixel of the box paints nothing: it is kept as it is.
         if (!shown.SharesPixelsWith(decoded)) __builtin_trap();

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <string>
 
-#include "update/host_lookup.h"
+#include "update/tcp_socket.h"
 
 namespace pixmora::test {
 

@@ -30,7 +30,7 @@
 #include "ui/speed_button.h"
 #include "ui/uf_main.h"
 #include "ui/uf_update.h"
-#include "update/update_texts.h"
+#include "update/version_check.h"
 
 namespace pixmora {
 namespace {

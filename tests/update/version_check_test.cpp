@@ -10,8 +10,6 @@
 #include "support/scripted_server.h"
 #include "support/temp_folder.h"
 #include "update/app_identity.h"
-#include "update/program_file.h"
-#include "update/update_texts.h"
 #include "update/version_check.h"
 
 namespace pixmora {

@@ -16,8 +16,7 @@
 
 #include "support/hanging_lookup.h"
 #include "support/scripted_server.h"
-#include "update/http_errors.h"
-#include "update/update_texts.h"
+#include "update/http_client.h"
 #include "update/version_check.h"
 #include "update/version_fetch_job.h"
 
