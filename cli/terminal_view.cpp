@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <string>
 
 #include "cli/escaped_text.h"
 #include "cli/failure_text.h"
@@ -119,8 +120,9 @@ bool TerminalView::Finish(std::chrono::milliseconds limit) {
     return printed;
 }
 
-void TerminalView::SetStatusCaption(const std::string& text) {
-    printer_->Add({LineKind::Progress, text});
+void TerminalView::ShowProgress(int32_t processed, int32_t count) {
+    printer_->Add({LineKind::Progress,
+                   "processing " + std::to_string(processed) + " / " + std::to_string(count)});
 }
 
 void TerminalView::ShowFileFailure(const std::string& path, const FailureReason& reason) {

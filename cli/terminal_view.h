@@ -6,6 +6,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -23,7 +24,8 @@ public:
     TerminalView(const TerminalView&) = delete;
     TerminalView& operator=(const TerminalView&) = delete;
 
-    void SetStatusCaption(const std::string& text) override;
+    // "processing k / N".
+    void ShowProgress(int32_t processed, int32_t count) override;
     // "PATH: REASON", escaped.
     void ShowFileFailure(const std::string& path, const FailureReason& reason) override;
     // "PATH: damaged data: MESSAGE".

@@ -23,6 +23,7 @@
 #include "ui/speed_button.h"
 #include "ui/status_bar.h"
 #include "ui/uf_update.h"
+#include "ui/window_texts.h"
 #include "update/app_identity.h"
 #include "update/version_fetch_job.h"
 
@@ -301,13 +302,13 @@ void TF_Main::BuildFigures() {
     for (const Figures& side : sides) {
         *side.title =
             MakeCaptionStrip(side.panel, side.title_name, side.caption, SansSerifFont(8, true));
-        *side.width = Make<TLabel>(side.panel, side.width_name, "Width : ");
-        *side.height = Make<TLabel>(side.panel, side.height_name, "Height : ");
+        *side.width = Make<TLabel>(side.panel, side.width_name, kWidthCaption);
+        *side.height = Make<TLabel>(side.panel, side.height_name, kHeightCaption);
         for (TLabel* figure : {*side.width, *side.height}) {
             figure->setFont(ArialFont(8));
             figure->SetAutoSize(true);
         }
-        *side.size = Make<TLabel>(side.panel, side.size_name, "Size : ");
+        *side.size = Make<TLabel>(side.panel, side.size_name, kSizeCaption);
         (*side.size)->setFont(ArialFont(8, true));
         (*side.size)->SetOpaque(side.size_color);
 

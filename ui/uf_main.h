@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@
 #include "engine/run/batch_run_view.h"
 #include "engine/run/file_gate.h"
 #include "engine/run/latest_mailbox.h"
-#include "engine/run/measure_label.h"
+#include "engine/run/measures.h"
 #include "engine/run/preview.h"
 #include "engine/run/preview_worker.h"
 #include "engine/run/run_control.h"
@@ -204,7 +205,10 @@ public:
     // The selected line, -1 when none.
     int32_t SelectedLine() const;
     void ClearPicture();
-    void SetMeasureText(MeasureLabel label, const std::string& text);
+    // The Before labels show the source's figures, the After labels the resized copy's;
+    // none leaves a side's labels at their captions.
+    void ShowSourceMeasures(const std::optional<PictureMeasures>& measures);
+    void ShowResizedMeasures(const std::optional<PictureMeasures>& measures);
     void SetStatusCaption(const std::string& text);  // PNL_Process
     void SetProgressMax(int32_t max);
     void SetProgressValue(int32_t value);

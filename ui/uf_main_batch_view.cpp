@@ -4,7 +4,6 @@
 
 #include "collect/file_list.h"
 #include "engine/codec/jpeg_image.h"
-#include "engine/run/batch_run.h"
 #include "engine/run/failure_reason.h"
 #include "engine/text/number_text.h"
 #include "ui/browse_edit.h"
@@ -20,6 +19,7 @@
 #include "ui/radio_button.h"
 #include "ui/speed_button.h"
 #include "ui/uf_main.h"
+#include "ui/window_texts.h"
 
 namespace pixmora {
 
@@ -68,9 +68,8 @@ void TF_Main::FileDone(int32_t index, const TListe_File& entry, const FileResult
     if (shown && listed) SelectLine(index);
     if (shown && result.measured) {
         IMG_Source->SetPicture(ImageOf(result.shown).copy());
-        SetMeasureText(MeasureLabel::Width, "Width : " + FormatIntText(result.source_width));
-        SetMeasureText(MeasureLabel::Height, "Height : " + FormatIntText(result.source_height));
-        SetMeasureText(MeasureLabel::Size, SizeText(entry.FullName));
+        ShowSourceMeasures(PictureMeasures{result.source_width, result.source_height,
+                                           GetFileSizeBytes(entry.FullName)});
     }
     if (result.outcome == FileOutcome::Saved) {
         run_written_[index] = entry.FullName;
@@ -84,36 +83,30 @@ void TF_Main::FileDone(int32_t index, const TListe_File& entry, const FileResult
     // A load failure ends the run here; the progress keeps its last values. (Clear list may
     // also have come while the box was up.)
     if (result.outcome == FileOutcome::LoadFailed || run_cleared_) return;
-    SetMeasureText(MeasureLabel::WidthNew, "Width : " + FormatIntText(result.target_width));
-    SetMeasureText(MeasureLabel::HeightNew, "Height : " + FormatIntText(result.target_height));
-    SetMeasureText(MeasureLabel::SizeNew, SizeText(result.output));
+    ShowResizedMeasures(PictureMeasures{result.target_width, result.target_height,
+                                        GetFileSizeBytes(result.output)});
     SetProgressValue(processed);
     SetStatusCaption(ProcessingText(processed, Run.FileCount));
 }
 
-void TF_Main::SetMeasureText(MeasureLabel label, const std::string& text) {
-    TLabel* target = nullptr;
-    switch (label) {
-        case MeasureLabel::Width:
-            target = LBL_Width;
-            break;
-        case MeasureLabel::Height:
-            target = LBL_Height;
-            break;
-        case MeasureLabel::Size:
-            target = LBL_Size;
-            break;
-        case MeasureLabel::WidthNew:
-            target = LBL_Width_New;
-            break;
-        case MeasureLabel::HeightNew:
-            target = LBL_Height_New;
-            break;
-        case MeasureLabel::SizeNew:
-            target = LBL_Size_New;
-            break;
-    }
-    target->SetCaption(QString::fromStdString(text));
+namespace {
+
+void SetMeasureLabels(TLabel* width, TLabel* height, TLabel* size,
+                      const std::optional<PictureMeasures>& measures) {
+    const MeasureTexts texts = MeasureTextsOf(measures);
+    width->SetCaption(QString::fromStdString(texts.width));
+    height->SetCaption(QString::fromStdString(texts.height));
+    size->SetCaption(QString::fromStdString(texts.size));
+}
+
+}  // namespace
+
+void TF_Main::ShowSourceMeasures(const std::optional<PictureMeasures>& measures) {
+    SetMeasureLabels(LBL_Width, LBL_Height, LBL_Size, measures);
+}
+
+void TF_Main::ShowResizedMeasures(const std::optional<PictureMeasures>& measures) {
+    SetMeasureLabels(LBL_Width_New, LBL_Height_New, LBL_Size_New, measures);
 }
 
 void TF_Main::SetStatusCaption(const std::string& text) {

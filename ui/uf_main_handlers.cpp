@@ -23,6 +23,7 @@
 #include "ui/status_bar.h"
 #include "ui/uf_main.h"
 #include "ui/uf_update.h"
+#include "ui/window_texts.h"
 #include "update/app_identity.h"
 #include "update/version_check.h"
 #include "update/version_fetch_job.h"

@@ -38,8 +38,9 @@ public:
         window_.IMG_Source->SetPicture(
             BoxPicture(picture, width, height, window_.IMG_Source->size()));
     }
-    void SetMeasureText(MeasureLabel label, const std::string& text) override {
-        window_.SetMeasureText(label, text);
+    void ShowMeasures(const Measures& measures) override {
+        window_.ShowSourceMeasures(measures.source);
+        window_.ShowResizedMeasures(measures.resized);
     }
 
 private:

@@ -9,7 +9,6 @@
 #include "engine/memory/memory_budget.h"
 #include "engine/run/file_plan.h"
 #include "engine/run/file_resize.h"
-#include "engine/text/number_text.h"
 
 namespace pixmora {
 
@@ -36,10 +35,6 @@ private:
 };
 
 }  // namespace
-
-std::string ProcessingText(int32_t processed, int32_t count) {
-    return "processing " + FormatIntText(processed) + " / " + FormatIntText(count);
-}
 
 BatchRun::BatchRun(int32_t count, const BatchRunOptions& options, RunControl& control,
                    BatchRunView& view)

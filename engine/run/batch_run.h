@@ -38,11 +38,6 @@
 
 namespace pixmora {
 
-inline constexpr char kFileErrorPrefix[] = "JPEG File error : ";
-
-// The status caption once processed files of count are done: "processing 3 / 10".
-std::string ProcessingText(int32_t processed, int32_t count);
-
 struct BatchRunOptions {
     int jobs = 1;  // files in progress at most
     // The whole run's memory budget; 0: DefaultMemoryBudget.

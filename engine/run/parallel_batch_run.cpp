@@ -28,8 +28,7 @@ public:
         if (result.warnings > 0) view_.ShowDamagedData(entry.FullName, result.warning);
         if (result.outcome != FileOutcome::Saved)
             view_.ShowFileFailure(entry.FullName, result.failure);
-        if (result.outcome != FileOutcome::LoadFailed)
-            view_.SetStatusCaption(ProcessingText(processed, Count()));
+        if (result.outcome != FileOutcome::LoadFailed) view_.ShowProgress(processed, Count());
     }
 
     void Wake() override {
@@ -65,7 +64,7 @@ int32_t RunBatchInParallel(const std::vector<TListe_File>& files,
                            const ParallelBatchSettings& settings, RunControl& control,
                            ParallelBatchView& view) {
     FixedSettingsOwner owner(files, settings, control, view);
-    view.SetStatusCaption(ProcessingText(0, owner.Count()));
+    view.ShowProgress(0, owner.Count());
     BatchRunOptions options;
     options.jobs = settings.jobs;
     options.memory_budget = settings.memory_budget;

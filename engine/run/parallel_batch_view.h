@@ -1,6 +1,7 @@
 // What pixmora-batch's run shows, on the thread that drives it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/run/failure_reason.h"
@@ -11,8 +12,9 @@ class ParallelBatchView {
 public:
     virtual ~ParallelBatchView() = default;
 
-    // "processing k / N": at the start, and each time a file is done.
-    virtual void SetStatusCaption(const std::string& text) = 0;
+    // How many of the count files are done: at the start (none), and each time a file is
+    // done.
+    virtual void ShowProgress(int32_t processed, int32_t count) = 0;
     // A file not written (FullName), and why: a save that failed or was refused, a target
     // without pixels, or a failure that stops the run.
     virtual void ShowFileFailure(const std::string& path, const FailureReason& reason) = 0;

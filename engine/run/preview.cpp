@@ -1,8 +1,6 @@
 // The preview of one listed file.
 #include "engine/run/preview.h"
 
-#include <cstddef>
-
 #include "engine/codec/jpeg_image.h"
 #include "engine/codec/picture_kind.h"
 #include "engine/codec/picture_to_cover.h"
@@ -14,10 +12,6 @@ namespace pixmora {
 
 namespace {
 
-std::string& Measure(PreviewResult& result, MeasureLabel label) {
-    return result.measures[static_cast<std::size_t>(label)];
-}
-
 PreviewResult Abandoned() {
     PreviewResult result;
     result.abandoned = true;
@@ -26,11 +20,7 @@ PreviewResult Abandoned() {
 
 }  // namespace
 
-PreviewResult BlankPreview() {
-    PreviewResult result;
-    result.measures = {"Width : ", "Height : ", "Size : ", "Width : ", "Height : ", "Size : "};
-    return result;
-}
+PreviewResult BlankPreview() { return PreviewResult(); }
 
 PreviewResult MakePreview(const PreviewRequest& request, const BitmapLoader& bitmaps,
                           const std::function<bool()>& superseded) {
@@ -65,9 +55,8 @@ PreviewResult MakePreview(const PreviewRequest& request, const BitmapLoader& bit
                 // No metafile reader: such a file counts as a picture of unknown kind.
                 throw UnknownPictureKind(path);
         }
-        Measure(result, MeasureLabel::Width) = "Width : " + FormatIntText(image.Width());
-        Measure(result, MeasureLabel::Height) = "Height : " + FormatIntText(image.Height());
-        Measure(result, MeasureLabel::Size) = SizeText(path);
+        result.measures.source =
+            PictureMeasures{image.Width(), image.Height(), GetFileSizeBytes(path)};
     } catch (...) {
         result.failure = std::current_exception();
         return result;
@@ -82,19 +71,17 @@ PreviewResult MakePreview(const PreviewRequest& request, const BitmapLoader& bit
         if (given_up()) return Abandoned();
         const std::string temporary = request.data_dir + kPreviewFileName;
         image.SaveToFile(temporary);
-        Measure(result, MeasureLabel::WidthNew) = "Width : " + FormatIntText(image.Width());
-        Measure(result, MeasureLabel::HeightNew) = "Height : " + FormatIntText(image.Height());
-        Measure(result, MeasureLabel::SizeNew) = SizeText(temporary);
+        result.measures.resized =
+            PictureMeasures{image.Width(), image.Height(), GetFileSizeBytes(temporary)};
     } catch (...) {
-        // The after figures keep their reset texts.
+        // The resized copy stays unmeasured.
     }
     return result;
 }
 
 void ShowPreview(const PreviewResult& result, PreviewView& view) {
     view.ShowPreviewPicture(result.picture, result.picture_width, result.picture_height);
-    for (std::size_t i = 0; i < result.measures.size(); ++i)
-        view.SetMeasureText(static_cast<MeasureLabel>(i), result.measures[i]);
+    view.ShowMeasures(result.measures);
     if (result.failure) std::rethrow_exception(result.failure);
 }
 

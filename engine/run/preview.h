@@ -4,7 +4,6 @@
 // taken on the window's thread; the window shows the whole result at once.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -13,6 +12,7 @@
 #include "engine/core/pixel_buffer.h"
 #include "engine/run/bitmap_loader.h"
 #include "engine/run/file_gate.h"
+#include "engine/run/measures.h"
 #include "engine/run/preview_view.h"
 
 namespace pixmora {
@@ -46,24 +46,25 @@ struct PreviewResult {
     // proportions, which a reduced decode only comes close to.
     int32_t picture_width = 0;
     int32_t picture_height = 0;
-    // The six label texts, in MeasureLabel order.
-    std::array<std::string, 6> measures;
+    // The source's figures once it is loaded, the resized copy's once its temporary file is
+    // written.
+    Measures measures;
     // Why showing or loading the file failed; null when it did not.
     std::exception_ptr failure;
     // The preview was given up for a newer one before it ended: show nothing of it.
     bool abandoned = false;
 };
 
-// The preview of no line: no picture, the six labels at their reset texts.
+// The preview of no line: no picture, no figures.
 PreviewResult BlankPreview();
 
 // The preview of one file. Failures in showing or loading the file end it with `failure`
-// set: with no picture when the file could not be shown, with the picture and the reset
-// labels when the JPEG load failed. Failures of the resize and of the temporary file are
-// silent: the after figures keep their reset texts. Without a data folder no temporary
-// file is written. `superseded`, when given, is asked between the steps; once it says true
-// the preview stops and comes back abandoned (the temporary file, if it was being written,
-// is written whole or not at all).
+// set: with no picture when the file could not be shown, with the picture and no figures
+// when the JPEG load failed. Failures of the resize and of the temporary file are silent:
+// the resized copy has no figures. Without a data folder no temporary file is written.
+// `superseded`, when given, is asked between the steps; once it says true the preview stops
+// and comes back abandoned (the temporary file, if it was being written, is written whole
+// or not at all).
 PreviewResult MakePreview(const PreviewRequest& request, const BitmapLoader& bitmaps,
                           const std::function<bool()>& superseded = {});
 

@@ -3,10 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "engine/core/pixel_buffer.h"
-#include "engine/run/measure_label.h"
+#include "engine/run/measures.h"
 
 namespace pixmora {
 
@@ -17,7 +16,8 @@ public:
     // IMG_Source shows picture in the proportions of a width x height picture, reduced to
     // the box as needed; an empty picture clears it.
     virtual void ShowPreviewPicture(const TPixelBuffer& picture, int32_t width, int32_t height) = 0;
-    virtual void SetMeasureText(MeasureLabel label, const std::string& text) = 0;
+    // The six labels beside the box: the source's figures and the resized copy's.
+    virtual void ShowMeasures(const Measures& measures) = 0;
 };
 
 }  // namespace pixmora

@@ -1,4 +1,4 @@
-// Integer and size texts of the measure labels.
+// Integer and megabyte texts, and file sizes.
 #include "engine/text/number_text.h"
 
 #include <cmath>
@@ -108,8 +108,10 @@ int64_t GetFileSizeBytes(const std::string& path) {
     return static_cast<int64_t>(size);
 }
 
-std::string SizeText(const std::string& path) {
-    return "Size : " + FormatFloatText(GetFileSizeBytes(path) / 1048576.0, 0, 3) + " Mo";
+std::string MegabytesText(int64_t bytes, const std::string& decimal_separator) {
+    return FormatFloatText(static_cast<double>(bytes) / 1048576.0, 0, 3, decimal_separator);
 }
+
+std::string MegabytesText(int64_t bytes) { return MegabytesText(bytes, UserDecimalSeparator()); }
 
 }  // namespace pixmora

@@ -1,5 +1,5 @@
-// Number texts of the measure labels: plain integers, sizes in megabytes with the user's
-// decimal separator, and file sizes.
+// Numbers as the window shows them: plain integers, sizes in megabytes with the user's
+// decimal separator; and file sizes.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +21,9 @@ std::string FormatFloatText(double value, int width, int decimals);
 // The size of a file in bytes; 0 for a folder or when it cannot be had.
 int64_t GetFileSizeBytes(const std::string& path);
 
-// "Size : " + the size in megabytes with three decimals + " Mo".
-std::string SizeText(const std::string& path);
+// A size in bytes as megabytes with three decimals: "1.500".
+std::string MegabytesText(int64_t bytes, const std::string& decimal_separator);
+// The same with the user's decimal separator.
+std::string MegabytesText(int64_t bytes);
 
 }  // namespace pixmora

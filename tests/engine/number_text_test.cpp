@@ -49,6 +49,13 @@ TEST(NumberTextTest, MegabyteTextsWithEitherSeparator) {
     }
 }
 
+TEST(NumberTextTest, ByteCountsAsMegabytes) {
+    EXPECT_EQ(MegabytesText(0, "."), "0.000");
+    EXPECT_EQ(MegabytesText(65536, "."), "0.063");
+    EXPECT_EQ(MegabytesText(1572864, ","), "1,500");
+    EXPECT_EQ(MegabytesText((int64_t{5} << 30) + 7, "."), "5120.000");
+}
+
 TEST(NumberTextTest, SeparatorComesFromTheUsersSettingsNotTheProcessLocale) {
     // The process-wide locale stays "C"; the user's settings come from the environment.
     std::setlocale(LC_ALL, "C");

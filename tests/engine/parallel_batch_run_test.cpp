@@ -5,11 +5,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
-#include <functional>
 #include <mutex>
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -35,16 +35,14 @@ using test::Options;
 
 class RecordingParallelView : public ParallelBatchView {
 public:
-    std::vector<std::string> statuses;
-    std::vector<std::string> failures;  // the paths
+    std::vector<std::pair<int32_t, int32_t>> progress;  // processed, count
+    std::vector<std::string> failures;                  // the paths
     std::vector<FailureKind> kinds;
     std::vector<std::string> damaged;  // path + ": " + message
     int stoppings = 0;
-    std::function<void(const std::string&)> on_status;
 
-    void SetStatusCaption(const std::string& text) override {
-        statuses.push_back(text);
-        if (on_status) on_status(text);
+    void ShowProgress(int32_t processed, int32_t count) override {
+        progress.emplace_back(processed, count);
     }
     void ShowFileFailure(const std::string& path, const FailureReason& reason) override {
         failures.push_back(path);
@@ -114,9 +112,9 @@ TEST_F(ParallelBatchRunTest, WritesWhatTheOneFileRunWritesByteForByte) {
         EXPECT_EQ(written, test::ReadFile(one + "/P/" + entry.FileName));
     }
     // The progress counts finished files, one at a time, up to the file count.
-    ASSERT_EQ(view_.statuses.size(), files_.size() + 1);
+    ASSERT_EQ(view_.progress.size(), files_.size() + 1);
     for (std::size_t k = 0; k <= files_.size(); ++k)
-        EXPECT_EQ(view_.statuses[k], ProcessingText(static_cast<int32_t>(k), 12));
+        EXPECT_EQ(view_.progress[k], std::make_pair(static_cast<int32_t>(k), 12));
 }
 
 TEST_F(ParallelBatchRunTest, OfFilesWithOneOutputTheLaterInTheListWins) {
@@ -155,7 +153,7 @@ TEST_F(ParallelBatchRunTest, ALoadFailureEndsTheRunWhereOneJobWouldWhateverTheJo
         EXPECT_EQ(view_.failures, std::vector<std::string>{bad});
         EXPECT_EQ(view_.kinds, std::vector<FailureKind>{FailureKind::NotJpeg});
         EXPECT_EQ(EntryNames(Root() + "/T/T"), std::set<std::string>{"a.jpg"});
-        EXPECT_EQ(view_.statuses.back(), ProcessingText(1, 32));
+        EXPECT_EQ(view_.progress.back(), std::make_pair(1, 32));
     }
 }
 
@@ -240,7 +238,7 @@ TEST_F(ParallelBatchRunTest, ATargetWithoutPixelsIsReportedAndTheRunGoesOn) {
     EXPECT_EQ(view_.failures, std::vector<std::string>{files_[0].FullName});
     EXPECT_EQ(view_.kinds, std::vector<FailureKind>{FailureKind::NoPixels});
     EXPECT_EQ(EntryNames(Root() + "/Z/Z"), std::set<std::string>{"fine.jpg"});
-    EXPECT_EQ(view_.statuses.back(), ProcessingText(2, 2));
+    EXPECT_EQ(view_.progress.back(), std::make_pair(2, 2));
 }
 
 TEST_F(ParallelBatchRunTest, AFailedSaveIsReportedAndTheRunGoesOn) {
@@ -251,7 +249,7 @@ TEST_F(ParallelBatchRunTest, AFailedSaveIsReportedAndTheRunGoesOn) {
     EXPECT_EQ(view_.failures, std::vector<std::string>{files_[2].FullName});
     EXPECT_EQ(view_.kinds, std::vector<FailureKind>{FailureKind::ReadOnlyOutput});
     EXPECT_EQ(test::ReadFile(locked), "keep me");
-    EXPECT_EQ(view_.statuses.back(), ProcessingText(6, 6));
+    EXPECT_EQ(view_.progress.back(), std::make_pair(6, 6));
 }
 
 TEST_F(ParallelBatchRunTest, DamagedDataIsToldAndTheFileWrittenAllTheSame) {

@@ -1,9 +1,10 @@
-// The preview's rules: what a request gives (the picture for the box, the six figures, the
+// The preview's rules: what a request gives (the picture for the box, the figures, the
 // temporary file, the failure to report), and how a result is shown.
 #include "engine/run/preview.h"
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,6 @@
 #include "engine/codec/jpeg_image.h"
 #include "engine/codec/picture_kind.h"
 #include "engine/core/errors.h"
-#include "engine/text/number_text.h"
 #include "support/jpeg_maker.h"
 #include "support/temp_folder.h"
 
@@ -23,8 +23,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kResetLabels = {
-    "Width : ", "Height : ", "Size : ", "Width : ", "Height : ", "Size : "};
+// One side's figures as "W x H, B bytes"; "-" when the side was not measured.
+std::string Described(const std::optional<PictureMeasures>& side) {
+    if (!side) return "-";
+    return std::to_string(side->width) + "x" + std::to_string(side->height) + ", " +
+           std::to_string(side->bytes) + " bytes";
+}
+
+// The source's figures, then the resized copy's.
+std::vector<std::string> Figures(const PreviewResult& result) {
+    return {Described(result.measures.source), Described(result.measures.resized)};
+}
+
+const std::vector<std::string> kNoFigures = {"-", "-"};
+
+std::string FileBytes(const std::string& path) { return std::to_string(fs::file_size(path)); }
 
 // Bitmaps as the window's reader gives them: a small grey picture, or a refusal.
 class FakeBitmaps : public BitmapLoader {
@@ -50,12 +63,11 @@ public:
                         std::to_string(picture.Height()) + " as " + std::to_string(width) + "x" +
                         std::to_string(height));
     }
-    void SetMeasureText(MeasureLabel, const std::string& text) override { calls.push_back(text); }
+    void ShowMeasures(const Measures& measures) override {
+        calls.push_back("measures " + Described(measures.source) + " / " +
+                        Described(measures.resized));
+    }
 };
-
-std::vector<std::string> Measures(const PreviewResult& result) {
-    return std::vector<std::string>(result.measures.begin(), result.measures.end());
-}
 
 // The text of the result's failure, "" when it has none.
 std::string FailureText(const PreviewResult& result) {
@@ -102,9 +114,9 @@ TEST_F(PreviewTest, MeasuresBeforeAndAfterWithTheTemporaryFile) {
     EXPECT_EQ(FailureText(result), "");
     EXPECT_FALSE(result.abandoned);
     ASSERT_TRUE(fs::exists(Temporary()));
-    EXPECT_EQ(Measures(result),
-              (std::vector<std::string>{"Width : 400", "Height : 300", SizeText(photo),
-                                        "Width : 200", "Height : 150", SizeText(Temporary())}));
+    EXPECT_EQ(Figures(result),
+              (std::vector<std::string>{"400x300, " + FileBytes(photo) + " bytes",
+                                        "200x150, " + FileBytes(Temporary()) + " bytes"}));
     TJPEGImage written;
     written.LoadFromFile(Temporary());
     EXPECT_EQ(written.Width(), 200);
@@ -135,7 +147,7 @@ TEST_F(PreviewTest, LoadFailuresComeBackWithTheirOwnTextsAndNoPicture) {
         const PreviewResult result = MakePreview(Request(c.path), bitmaps_);
         EXPECT_EQ(FailureText(result), c.text);
         EXPECT_TRUE(result.picture.Empty());
-        EXPECT_EQ(Measures(result), kResetLabels);
+        EXPECT_EQ(Figures(result), kNoFigures);
         EXPECT_FALSE(fs::exists(Temporary()));
     }
 }
@@ -145,7 +157,7 @@ TEST_F(PreviewTest, ABitmapIsShownButFailsAsAJpegFile) {
     PreviewResult result = MakePreview(Request(bitmap), bitmaps_);
     EXPECT_EQ(FailureText(result), "Erreur JPEG #53");
     EXPECT_EQ(result.picture.Width(), 4);
-    EXPECT_EQ(Measures(result), kResetLabels);
+    EXPECT_EQ(Figures(result), kNoFigures);
 
     // A file the bitmap reader refuses shows nothing.
     bitmaps_.refuses = true;
@@ -162,24 +174,24 @@ TEST_F(PreviewTest, ResizeAndSaveFailuresAreSilent) {
         const PreviewResult result = MakePreview(Request(photo, ratio), bitmaps_);
         EXPECT_EQ(FailureText(result), "");
         EXPECT_FALSE(result.picture.Empty());
-        EXPECT_EQ(result.measures[0], "Width : 40");
-        EXPECT_EQ(result.measures[3], "Width : ");
-        EXPECT_EQ(result.measures[5], "Size : ");
+        EXPECT_EQ(Figures(result),
+                  (std::vector<std::string>{"40x30, " + FileBytes(photo) + " bytes", "-"}));
         EXPECT_EQ(test::ReadFile(Temporary()), "previous");
     }
 
-    // A missing data folder: the after labels stay blank and nothing lands elsewhere.
+    // A missing data folder: the copy has no figures and nothing lands elsewhere.
     PreviewRequest request = Request(photo);
     request.data_dir = temp_.Slash() + "missing/";
-    EXPECT_EQ(MakePreview(request, bitmaps_).measures[3], "Width : ");
+    EXPECT_FALSE(MakePreview(request, bitmaps_).measures.resized);
     request.data_dir = "";
     const fs::path before = fs::current_path();
     fs::current_path(temp_.Path());
     const PreviewResult result = MakePreview(request, bitmaps_);
     fs::current_path(before);
     EXPECT_FALSE(fs::exists(temp_.Slash() + "jpg_tmp.jpg"));
-    EXPECT_EQ(result.measures[3], "Width : ");
-    EXPECT_EQ(result.measures[0], "Width : 40");
+    EXPECT_FALSE(result.measures.resized);
+    ASSERT_TRUE(result.measures.source);
+    EXPECT_EQ(result.measures.source->width, 40);
 }
 
 // Damaged files of some 600 bytes whose progressive header claims 49157 x 27397 pixels:
@@ -203,7 +215,7 @@ TEST_F(PreviewTest, AHugeDamagedHeaderFailsWithinThePreviewsBudget) {
                                            : std::to_string(bytes.size()) +
                                                  " bytes cannot hold a 49157 x 27397 picture");
         EXPECT_TRUE(result.picture.Empty());
-        EXPECT_EQ(Measures(result), kResetLabels);
+        EXPECT_EQ(Figures(result), kNoFigures);
         EXPECT_FALSE(fs::exists(Temporary()));
     }
 }
@@ -225,18 +237,23 @@ TEST_F(PreviewTest, ASupersededPreviewStopsWithoutWritingTheTemporaryFile) {
     EXPECT_NE(test::ReadFile(Temporary()), "previous");
 }
 
-TEST_F(PreviewTest, ShowingSetsThePictureAndTheSixFiguresBeforeReportingTheFailure) {
+TEST_F(PreviewTest, ShowingSetsThePictureAndTheFiguresBeforeReportingTheFailure) {
     RecordingPreview view;
     ShowPreview(BlankPreview(), view);
-    std::vector<std::string> blank = {"picture 0x0 as 0x0"};
-    blank.insert(blank.end(), kResetLabels.begin(), kResetLabels.end());
-    EXPECT_EQ(view.calls, blank);
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"picture 0x0 as 0x0", "measures - / -"}));
 
     view.calls.clear();
     const PreviewResult bitmap = MakePreview(Request(temp_.WriteFile("p/a.bmp", "x")), bitmaps_);
     EXPECT_THROW(ShowPreview(bitmap, view), EJPEG);
-    ASSERT_EQ(view.calls.size(), 7u);
-    EXPECT_EQ(view.calls[0], "picture 4x3 as 4x3");
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"picture 4x3 as 4x3", "measures - / -"}));
+
+    view.calls.clear();
+    const std::string photo = Jpeg("p/b.jpg", 40, 30);
+    ShowPreview(MakePreview(Request(photo), bitmaps_), view);
+    EXPECT_EQ(view.calls,
+              (std::vector<std::string>{"picture 40x30 as 40x30",
+                                        "measures 40x30, " + FileBytes(photo) + " bytes / 20x15, " +
+                                            FileBytes(Temporary()) + " bytes"}));
 }
 
 }  // namespace

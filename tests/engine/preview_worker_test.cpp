@@ -38,13 +38,15 @@ public:
             changed_.wait(lock, [this] { return open_; });
             first_superseded_ = superseded();
         }
+        // The result tells its request by the request's place among those made.
         PreviewResult result;
-        result.measures[0] = request.full_name;
+        result.picture_width = static_cast<int32_t>(made_.size() - 1);
         return result;
     }
     void Deliver(uint64_t generation, PreviewResult result) {
         std::lock_guard<std::mutex> lock(mutex_);
-        delivered_.push_back(result.measures[0] + " #" + std::to_string(generation));
+        delivered_.push_back(made_[static_cast<std::size_t>(result.picture_width)] + " #" +
+                             std::to_string(generation));
         changed_.notify_all();
     }
 

@@ -14,7 +14,6 @@
 #include <QToolButton>
 
 #include "engine/codec/jpeg_image.h"
-#include "engine/text/number_text.h"
 #include "tests/ui/qt_printing.h"
 #include "tests/ui/window_harness.h"
 #include "ui/browse_edit.h"
@@ -31,6 +30,7 @@ namespace pixmora {
 namespace {
 
 using test::ReadFile;
+using test::SizeLabelOf;
 using test::WindowTest;
 using test::WritePhoto;
 
@@ -242,9 +242,9 @@ TEST_F(ListAndPreview, ALargePhotoAtHalfSize) {
     window->EDT_Ratio->SetText("50");
     // The drop's rebuild previews its first line through the list's click handler.
     Drop({big});
-    EXPECT_EQ(Labels(),
-              (std::vector<std::string>{"Width : 4000", "Height : 3000", SizeText(big),
-                                        "Width : 2000", "Height : 1500", SizeText(Temporary())}));
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"Width : 4000", "Height : 3000", SizeLabelOf(big),
+                                                  "Width : 2000", "Height : 1500",
+                                                  SizeLabelOf(Temporary())}));
     TJPEGImage written;
     written.LoadFromFile(Temporary());
     EXPECT_EQ(written.Width(), 2000);
@@ -266,7 +266,7 @@ TEST_F(ListAndPreview, RatioZeroMeasuresThePhotoButMakesNoCopy) {
     // A picture of no pixels is not written: the after figures stay blank and the
     // previous temporary file stays as it was.
     DropAndClick(a, "0");
-    EXPECT_EQ(Labels(), (std::vector<std::string>{"Width : 64", "Height : 48", SizeText(a),
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"Width : 64", "Height : 48", SizeLabelOf(a),
                                                   "Width : ", "Height : ", "Size : "}));
     EXPECT_EQ(ReadFile(Temporary()), previous);
     EXPECT_FALSE(window->IMG_Source->Picture().isNull());
@@ -277,8 +277,8 @@ TEST_F(ListAndPreview, AnUpperCaseExtensionIsAJpegPhotoToo) {
     const std::string photo = WritePhoto(photos, "PHOTO.JPG", 64, 48);
     DropAndClick(photo, "50");
     EXPECT_EQ(Labels(),
-              (std::vector<std::string>{"Width : 64", "Height : 48", SizeText(photo), "Width : 32",
-                                        "Height : 24", SizeText(Temporary())}));
+              (std::vector<std::string>{"Width : 64", "Height : 48", SizeLabelOf(photo),
+                                        "Width : 32", "Height : 24", SizeLabelOf(Temporary())}));
     EXPECT_FALSE(window->IMG_Source->Picture().isNull());
     EXPECT_TRUE(boxes.ErrorTexts().empty());
 }

@@ -15,7 +15,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "engine/text/number_text.h"
 #include "support/held_files.h"
 #include "support/jpeg_maker.h"
 #include "tests/engine/picture_size.h"
@@ -31,6 +30,7 @@
 namespace pixmora {
 namespace {
 
+using test::SizeLabelOf;
 using test::WindowTest;
 using test::WritePhoto;
 
@@ -55,10 +55,10 @@ protected:
         const auto [width, height] = test::PictureSizeOf(photo);
         return {"Width : " + std::to_string(width),
                 "Height : " + std::to_string(height),
-                SizeText(photo),
+                SizeLabelOf(photo),
                 "Width : " + std::to_string(width / 2),
                 "Height : " + std::to_string(height / 2),
-                SizeText(home.DataDir() + "jpg_tmp.jpg")};
+                SizeLabelOf(home.DataDir() + "jpg_tmp.jpg")};
     }
     // The size the box shows a w x h photo at.
     QSize FitOf(int width, int height) const {

@@ -190,7 +190,7 @@ TEST_F(WindowRun, LinesAreMarkedInListOrderWhenALaterFileFinishesFirst) {
     EXPECT_EQ(Status(), "processing 4 / 4");
     // Each mark came with the count before it: the status never ran ahead of the marks.
     ASSERT_EQ(statuses.size(), 4u);
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(statuses[k], ProcessingText(k, 4));
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(statuses[k], "processing " + std::to_string(k) + " / 4");
     EXPECT_EQ(window->LBL_Width->text(), "Width : 40");
 }
 

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "engine/text/number_text.h"
 #include "support/jpeg_maker.h"
 #include "ui/application_title.h"
 #include "ui/image_list_box.h"
@@ -83,6 +84,10 @@ std::string WritePhoto(const TempFolder& folder, const std::string& relative, in
     JpegOptions options = Options(width, height);
     if (width * height > 1000000) options = Plain(Options(width, height, 1));
     return folder.WriteFile(relative, MakeJpeg(options));
+}
+
+std::string SizeLabelOf(const std::string& path) {
+    return "Size : " + MegabytesText(GetFileSizeBytes(path)) + " Mo";
 }
 
 QString TestApplicationTitle() { return ApplicationTitle(QCoreApplication::applicationFilePath()); }

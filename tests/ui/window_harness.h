@@ -80,6 +80,9 @@ bool DropPaths(QWidget* target, const std::vector<std::string>& paths);
 std::string WritePhoto(const TempFolder& folder, const std::string& relative, int width,
                        int height);
 
+// The Size label's text for the file at path: "Size : 1.234 Mo".
+std::string SizeLabelOf(const std::string& path);
+
 // The window's title rule applied to the test program: the caption of every error box.
 QString TestApplicationTitle();
 

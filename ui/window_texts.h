@@ -1,0 +1,34 @@
+// The main window's own wording: the measure labels beside the picture, the status caption
+// of a run and the head of a file's failure message.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/run/measures.h"
+
+namespace pixmora {
+
+// The measure labels' captions, which they show alone before any figure.
+inline constexpr char kWidthCaption[] = "Width : ";
+inline constexpr char kHeightCaption[] = "Height : ";
+inline constexpr char kSizeCaption[] = "Size : ";
+
+// The head of the message of a file not written, before its name.
+inline constexpr char kFileErrorPrefix[] = "JPEG File error : ";
+
+// The texts of one side's three labels.
+struct MeasureTexts {
+    std::string width;   // "Width : 4000"
+    std::string height;  // "Height : 3000"
+    std::string size;    // "Size : 1.234 Mo", in megabytes with the user's decimal separator
+};
+
+// The captions alone for a side not measured.
+MeasureTexts MeasureTextsOf(const std::optional<PictureMeasures>& measures);
+
+// The status caption once processed files of count are done: "processing 3 / 10".
+std::string ProcessingText(int32_t processed, int32_t count);
+
+}  // namespace pixmora
