@@ -81,18 +81,7 @@ start_x=$((231 + 39 + dx)) start_y=369
 # grows with the window's width.
 box_right=$((164 + 53 + dx))
 type_at "$window" 180 34 "$photos"
-click_at "$window" $((box_right - 8)) 34
-picker=""
-for _ in $(seq 100); do
-    picker=$(xdotool search --onlyvisible --name 'Pixmora|Select|Find|Directory|Folder' 2>/dev/null |
-        grep -v "^$window\$" | head -n 1 || true)
-    [ -n "$picker" ] && break
-    sleep 0.1
-done
-[ -n "$picker" ] || fail "the folder picker did not open"
-sleep 0.5
-xdotool key Escape
-sleep 1
+browse_and_cancel $((box_right - 8)) 34
 
 # --- A run at 50 %, its settings changed while it goes on ---------------------------------
 click_at "$window" $start_x $start_y

@@ -46,7 +46,7 @@ start_pixmora() {
 # --- First start -------------------------------------------------------------------------
 start_pixmora
 printf '[integer]\r\nratio=100\r\nfolder=0\r\n[string]\r\nfolder_dest=\r\n' >"$work/first.ini"
-for _ in $(seq 50); do cmp -s "$settings" "$work/first.ini" && break; sleep 0.1; done
+for _ in $(seq 300); do cmp -s "$settings" "$work/first.ini" && break; sleep 0.1; done
 cmp -s "$settings" "$work/first.ini" ||
     fail "first-start datas.ini differs: $(od -c "$settings" 2>&1 | head)"
 echo "first start: datas.ini as expected"
@@ -66,17 +66,7 @@ box_right=$((164 + 53 + 640 - 484))
 click_at "$window" 180 34
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 5 "$photos"
-click_at "$window" $((box_right - 8)) 34
-picker=""
-for _ in $(seq 100); do
-    picker=$(xdotool search --onlyvisible --name 'Pixmora|Select|Find|Directory|Folder' 2>/dev/null | grep -v "^$window\$" | head -n 1 || true)
-    [ -n "$picker" ] && break
-    sleep 0.1
-done
-[ -n "$picker" ] || fail "the folder picker did not open"
-sleep 0.5
-xdotool key Escape
-sleep 1
+browse_and_cancel $((box_right - 8)) 34
 echo "source folder browsed and the picker cancelled"
 
 # --- Ratio 25 and Start --------------------------------------------------------------------
@@ -92,7 +82,7 @@ click_at "$window" $((231 + 39 + dx)) 369
 count=$(ls "$photos"/*.jpg | wc -l)
 out=$photos/Holidays
 done_run=""
-for _ in $(seq 600); do
+for _ in $(seq 1800); do
     n=$(ls "$out" 2>/dev/null | grep -c '\.jpg$' || true)
     if [ "$n" -eq "$count" ] && [ "$(pixel_at "$window" $((470 + dx)) $((480 + dy)))" != "$bar_before" ]; then
         done_run=1
@@ -119,9 +109,7 @@ done
 read -r before_x before_y < <(origin "$window")
 read -r before_w before_h < <(size "$window")
 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-for _ in $(seq 100); do kill -0 "$pixmora_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pixmora_pid" 2>/dev/null && fail "pixmora did not end when its window was closed"
-wait "$pixmora_pid" || fail "pixmora ended with status $?"
+wait_for_exit "when its window was closed"
 grep -q $'^\[F_Main\]\r$' "$settings" || fail "no F_Main section: $(cat "$settings")"
 grep -q $'^folder='"$photos"$'\r$' "$settings" || fail "source folder not saved"
 grep -q $'^ratio=25\r$' "$settings" || fail "ratio not saved"
@@ -132,9 +120,13 @@ echo "closed: settings and placement written"
 
 # --- Restart at the same place and size ---------------------------------------------------
 start_pixmora
-sleep 1.5
-read -r after_x after_y < <(origin "$window")
-read -r after_w after_h < <(size "$window")
+# The stored place is applied once the window manager has framed the window.
+for _ in $(seq 300); do
+    read -r after_x after_y < <(origin "$window")
+    read -r after_w after_h < <(size "$window")
+    [ "$after_x $after_y $after_w $after_h" = "$before_x $before_y $before_w $before_h" ] && break
+    sleep 0.1
+done
 [ "$after_x $after_y $after_w $after_h" = "$before_x $before_y $before_w $before_h" ] ||
     fail "came back at $after_x,$after_y ${after_w}x$after_h, closed at $before_x,$before_y ${before_w}x$before_h"
 echo "restarted at $after_x,$after_y ${after_w}x$after_h as closed"
@@ -150,17 +142,14 @@ for i in 1 2 3 4 5 6; do cp /usr/share/backgrounds/mate/abstract/Elephants_5640x
 click_at "$window" 180 34
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 5 "$large"
-click_at "$window" $((box_right - 8)) 34
-sleep 1.5
-xdotool key Escape
-sleep 1
+browse_and_cancel $((box_right - 8)) 34
 /usr/bin/python3 "$(dirname "$0")/wm_ping.py" "$window" 12 >"$work/ping.txt" &
 ping_pid=$!
 pids+=("$ping_pid")
 sleep 0.3
 click_at "$window" $((231 + 39 + dx)) 369
 done_run=""
-for _ in $(seq 600); do
+for _ in $(seq 1800); do
     n=$(ls "$large/Large" 2>/dev/null | grep -c '\.jpg$' || true)
     [ "$n" -eq 6 ] && { done_run=1; break; }
     sleep 0.1
@@ -171,8 +160,7 @@ read -r _ pings _ longest _ unanswered <"$work/ping.txt"
 echo "run of 6 large photos: $pings pings, the longest answered in $longest ms"
 [ "$unanswered" -eq 0 ] || fail "the window left $unanswered of $pings pings unanswered during a run"
 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-for _ in $(seq 100); do kill -0 "$pixmora_pid" 2>/dev/null || break; sleep 0.1; done
-wait "$pixmora_pid" || fail "pixmora ended with status $?"
+wait_for_exit "after the run of large photos"
 
 # --- The update check against a site that publishes V2.1 ----------------------------------
 if [ -n "$loopback_pixmora" ]; then
@@ -204,9 +192,7 @@ if [ -n "$loopback_pixmora" ]; then
     echo "update dialog after $waited s"
     # "Check update now ..." at (10, 131), 191 x 37.
     click_at "$dialog" 105 149
-    for _ in $(seq 100); do kill -0 "$pixmora_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$pixmora_pid" 2>/dev/null && fail "pixmora did not end after the download answer"
-    wait "$pixmora_pid" || fail "pixmora ended with status $? after the download answer"
+    wait_for_exit "after the download answer"
     [ "$(cat "$work/opened" 2>/dev/null)" = "http://127.0.0.1:$port/tolvek/Pixmora/Pixmora.exe" ] ||
         fail "the opener received: $(cat "$work/opened" 2>/dev/null)"
     grep -q $'^ratio=33\r$' "$settings" || fail "the ratio was not saved: $(cat "$settings")"

@@ -88,17 +88,7 @@ xdotool key Tab ctrl+a
 xdotool type --delay 20 "25"
 shoot "$window" "$shots/window_focus_typed.png"
 # The source folder's browse button; its picker cancelled adds the folder's photos.
-click_at "$window" $((164 + 53 - 8)) 34
-picker=""
-for _ in $(seq 100); do
-    picker=$(xdotool search --onlyvisible --name 'Pixmora|Select|Find|Directory|Folder' 2>/dev/null | grep -v "^$window\$" | head -n 1 || true)
-    [ -n "$picker" ] && break
-    sleep 0.1
-done
-[ -n "$picker" ] || fail "the folder picker did not open"
-sleep 0.5
-xdotool key Escape
-sleep 1
+browse_and_cancel $((164 + 53 - 8)) 34
 echo "typed: ratio box first, Tab to the source folder box and back to the ratio box"
 
 # --- A run over "a.jpg" and "a|b.jpg", listed in this order ---------------------------------

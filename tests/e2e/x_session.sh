@@ -52,3 +52,34 @@ click_at() {
     read -r ox oy < <(origin "$1")
     xdotool mousemove --sync $((ox + $2)) $((oy + $3)) click 1
 }
+
+# Presses the browse button at client coordinates ($1, $2) of $window, waits for the folder
+# picker and cancels it with Escape, pressed again until the picker has gone (a key sent
+# before the picker has the focus goes elsewhere).
+browse_and_cancel() {
+    local picker="" _
+    click_at "$window" "$1" "$2"
+    for _ in $(seq 300); do
+        picker=$(xdotool search --onlyvisible --name 'Pixmora|Select|Find|Directory|Folder' 2>/dev/null |
+            grep -v "^$window\$" | head -n 1 || true)
+        [ -n "$picker" ] && break
+        sleep 0.1
+    done
+    [ -n "$picker" ] || fail "the folder picker did not open"
+    for _ in $(seq 60); do
+        xdotool windowactivate "$picker" 2>/dev/null || true
+        xdotool key --clearmodifiers Escape
+        sleep 0.5
+        xdotool search --onlyvisible --name '.' 2>/dev/null | grep -q "^$picker\$" || return 0
+    done
+    fail "the folder picker did not close on Escape"
+}
+
+# Waits (up to 30 s) for $pixmora_pid to end, then checks that it ended with status 0; $1
+# says when, for the failure's message.
+wait_for_exit() {
+    local _
+    for _ in $(seq 300); do kill -0 "$pixmora_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$pixmora_pid" 2>/dev/null && fail "pixmora did not end $1"
+    wait "$pixmora_pid" || fail "pixmora ended with status $? $1"
+}
