@@ -53,19 +53,8 @@ check_outputs() {
 "$pixmora" >"$work/pixmora.log" 2>&1 &
 pixmora_pid=$!
 pids+=("$pixmora_pid")
-window=""
-for _ in $(seq 300); do
-    window=$(windows_named Pixmora | head -n 1)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled Pixmora"
-for _ in $(seq 20); do
-    xdotool windowmove "$window" 140 110 windowsize "$window" 640 560
-    sleep 0.3
-    [ "$(size "$window")" = "640 560" ] && break
-done
-[ "$(size "$window")" = "640 560" ] || fail "the window could not be resized: $(size "$window")"
+window=$(wait_window Pixmora 30) || fail "no window titled Pixmora"
+place_window "$window" 140 110 640 560
 sleep 1
 
 # Controls right of the list follow the window's right edge (640 - 484).

@@ -52,12 +52,7 @@ cmp -s "$settings" "$work/first.ini" ||
 echo "first start: datas.ini as expected"
 
 # Somewhere else than where the window manager put it, and larger.
-for _ in $(seq 20); do
-    xdotool windowmove "$window" 140 110 windowsize "$window" 640 560
-    sleep 0.3
-    [ "$(size "$window")" = "640 560" ] && break
-done
-[ "$(size "$window")" = "640 560" ] || fail "the window could not be resized: $(size "$window")"
+place_window "$window" 140 110 640 560
 
 # --- The source folder, typed, then its browse button pressed and the picker cancelled ---
 # The folder box lies at (164, 26) in the client area, 53 px wide at the designed size; it

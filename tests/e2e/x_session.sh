@@ -83,3 +83,15 @@ wait_for_exit() {
     kill -0 "$pixmora_pid" 2>/dev/null && fail "pixmora did not end $1"
     wait "$pixmora_pid" || fail "pixmora ended with status $? $1"
 }
+
+# Moves window $1 to ($2, $3) and sizes it $4 x $5, again until the window manager has done
+# both.
+place_window() {
+    local _
+    for _ in $(seq 100); do
+        xdotool windowmove "$1" "$2" "$3" windowsize "$1" "$4" "$5"
+        sleep 0.3
+        [ "$(size "$1")" = "$4 $5" ] && return 0
+    done
+    fail "the window could not be sized $4 x $5: $(size "$1")"
+}

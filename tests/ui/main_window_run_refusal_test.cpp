@@ -34,15 +34,6 @@ protected:
         window->RunJobs = 2;
     }
 
-    // Types `text` over the ratio box's text, as the user does.
-    void TypeRatio(const QString& text) {
-        window->EDT_Ratio->setFocus();
-        QTest::keyClick(window->EDT_Ratio, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(window->EDT_Ratio, Qt::Key_Delete);
-        QTest::keyClicks(window->EDT_Ratio, text);
-        ASSERT_EQ(window->EDT_Ratio->Text(), text);
-    }
-
     std::string Status() const { return window->PNL_Process->Caption().toStdString(); }
 };
 

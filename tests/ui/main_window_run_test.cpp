@@ -85,15 +85,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return gate.Reached(index); }, 60000)) << index;
     }
 
-    // Replaces the ratio box's text as the user does: all selected, then typed over.
-    void TypeRatio(const QString& text) {
-        window->EDT_Ratio->setFocus();
-        QTest::keyClick(window->EDT_Ratio, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(window->EDT_Ratio, Qt::Key_Delete);
-        QTest::keyClicks(window->EDT_Ratio, text);
-        ASSERT_EQ(window->EDT_Ratio->Text(), text);
-    }
-
     // Output widths of `files` in their source folders; 0 for a file not written.
     std::vector<int> OutputWidths() const {
         std::vector<int> widths;
@@ -336,14 +327,8 @@ TEST_F(WindowRun, ALineClickedDuringARunIsPreviewed) {
 }
 
 TEST_F(WindowRun, ClearListDuringARunBlanksItsDisplayAndStartsNothingMore) {
-    files = {WritePhoto(photos, "a.jpg", 64, 48), WritePhoto(photos, "b.jpg", 80, 60),
-             WritePhoto(photos, "c.jpg", 96, 72), WritePhoto(photos, "d.jpg", 80, 60),
-             WritePhoto(photos, "e.jpg", 32, 24)};
-    Drop(files);
     // The first file is shown while the second and third are held in progress.
-    UseGate();
-    gate.Hold(1);
-    gate.Hold(2);
+    DropFiveHoldingSecondAndThird();
     ClickStart();
     EXPECT_TRUE(QTest::qWaitFor([&] { return gate.Reached(2) && !marked_rows.empty(); }, 60000));
     ASSERT_EQ(Status(), "processing 1 / 5");

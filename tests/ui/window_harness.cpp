@@ -14,6 +14,7 @@
 #include "ui/application_title.h"
 #include "ui/image_list_box.h"
 #include "ui/label.h"
+#include "ui/mask_edit.h"
 #include "ui/speed_button.h"
 #include "ui/uf_main.h"
 
@@ -125,6 +126,14 @@ void WindowTest::ShowEmpty() {
     QApplication::sendEvent(window.get(), &activate);
     window->BTN_Clear_ListeClick();
     ASSERT_EQ(window->Files.size(), 0u);
+}
+
+void WindowTest::TypeRatio(const QString& text) {
+    window->EDT_Ratio->setFocus();
+    QTest::keyClick(window->EDT_Ratio, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window->EDT_Ratio, Qt::Key_Delete);
+    QTest::keyClicks(window->EDT_Ratio, text);
+    ASSERT_EQ(window->EDT_Ratio->Text(), text);
 }
 
 void WindowTest::Drop(const std::vector<std::string>& paths) {

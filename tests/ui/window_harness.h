@@ -105,6 +105,9 @@ protected:
     void ClickLine(int index);
     // Handles events until the preview last asked for is shown (its failure box answered).
     void WaitForPreview();
+    // Types `text` over the ratio box's text, as the user does: all selected, then typed
+    // over.
+    void TypeRatio(const QString& text);
     // Clicks Start; the run's files are started and go on after this returns.
     void ClickStart();
     // Waits, handling events, until the run has returned.
