@@ -12,12 +12,42 @@
 #include "engine/codec/jpeg_encoder.h"
 #include "engine/codec/jpeg_errors.h"
 #include "engine/codec/jpeg_header.h"
+#include "engine/codec/row_source.h"
 #include "engine/core/errors.h"
 #include "engine/files/atomic_file_writer.h"
 #include "engine/files/source_file.h"
 #include "engine/memory/memory_budget.h"
 
 namespace pixmora {
+
+namespace {
+
+// Every row kept: libjpeg's RGB rows are already the picture's layout and are decoded in
+// place, other rows turned into RGB.
+class TWholePicture final : public TRowConsumer {
+public:
+    explicit TWholePicture(const TJPEGDecoder& decoder) : decoder_(decoder) {
+        picture.SetSize(decoder.Width(), decoder.Height());
+        if (HoldsPlaces()) return;
+        columns_.resize(static_cast<size_t>(decoder.Width()));
+        for (int32_t x = 0; x < decoder.Width(); ++x) columns_[static_cast<size_t>(x)] = x;
+    }
+
+    bool HoldsPlaces() const override { return decoder_.Components() == 3; }
+    uint8_t* PlaceFor(int32_t row) override { return picture.Row(row); }
+    void TakeRow(int32_t row, const uint8_t* pixels) override {
+        if (!HoldsPlaces())
+            decoder_.SampleRow(pixels, columns_.data(), decoder_.Width(), picture.Row(row));
+    }
+
+    TPixelBuffer picture;
+
+private:
+    const TJPEGDecoder& decoder_;
+    std::vector<int32_t> columns_;
+};
+
+}  // namespace
 
 TByteBuffer TJPEGImage::TakeSpareBytes() {
     TByteBuffer spare;
@@ -128,47 +158,14 @@ TPixelBuffer TJPEGImage::DecodePicture() const { return DecodePicture(TJPEGDecod
 
 TPixelBuffer TJPEGImage::DecodePicture(int scale_eighths) const {
     if (!picture_.Empty()) return picture_;
-    const TByteView bytes = EncodedBytes();
-    if (bytes.empty()) throw EJPEG(JERR_INPUT_EMPTY);
+    if (EncodedBytes().empty()) throw EJPEG(JERR_INPUT_EMPTY);
     const uint64_t decoder_memory =
         BudgetLeftBesidePicture(MemoryBudget(), TJPEGDecoder::ScaledSize(Width(), scale_eighths),
                                 TJPEGDecoder::ScaledSize(Height(), scale_eighths));
-    NoteDecodeWarnings(0, std::string());
-    TJPEGDecoder decoder(bytes.data(), bytes.size(), decoder_memory, scale_eighths,
-                         TJPEGDecoder::GrayLevels::Dithered, CodecArena());
-    TPixelBuffer picture;
-    picture.SetSize(decoder.Width(), decoder.Height());
-    const int32_t chunk = decoder.RowsPerRead();
-    std::vector<uint8_t*> rows(static_cast<size_t>(chunk));
-    if (decoder.Components() == 3) {
-        // libjpeg's RGB rows are already the picture's layout: decode in place.
-        while (decoder.NextRow() < decoder.Height()) {
-            const int32_t first = decoder.NextRow();
-            const int32_t count = std::min(chunk, decoder.Height() - first);
-            for (int32_t i = 0; i < count; ++i)
-                rows[static_cast<size_t>(i)] = picture.Row(first + i);
-            if (decoder.ReadRows(rows.data(), count) == 0) throw EJPEG(JERR_INPUT_EMPTY);
-        }
-    } else {
-        TByteBuffer scratch(decoder.RowBytes() * static_cast<size_t>(chunk));
-        for (int32_t i = 0; i < chunk; ++i)
-            rows[static_cast<size_t>(i)] =
-                scratch.data() + decoder.RowBytes() * static_cast<size_t>(i);
-        std::vector<int32_t> columns(static_cast<size_t>(decoder.Width()));
-        for (int32_t x = 0; x < decoder.Width(); ++x) columns[static_cast<size_t>(x)] = x;
-        while (decoder.NextRow() < decoder.Height()) {
-            const int32_t first = decoder.NextRow();
-            const int32_t read =
-                decoder.ReadRows(rows.data(), std::min(chunk, decoder.Height() - first));
-            if (read == 0) throw EJPEG(JERR_INPUT_EMPTY);
-            for (int32_t i = 0; i < read; ++i)
-                decoder.SampleRow(rows[static_cast<size_t>(i)], columns.data(), decoder.Width(),
-                                  picture.Row(first + i));
-        }
-    }
-    decoder.Finish();
-    NoteDecodeWarnings(decoder.Warnings(), decoder.FirstWarning());
-    return picture;
+    TRowSource source(*this, decoder_memory, scale_eighths, TJPEGDecoder::GrayLevels::Dithered);
+    TWholePicture whole(source.Decoder());
+    source.Feed(whole);
+    return whole.picture;
 }
 
 void TJPEGImage::NoteDecodeWarnings(int count, const std::string& first) const {

@@ -2,15 +2,14 @@
 // each delivered row handed to the resampler at once.
 #include "engine/resample/resize_with_lanczos.h"
 
-#include <algorithm>
 #include <new>
-#include <string>
 #include <vector>
 
 #include <jerror.h>
 
 #include "engine/codec/jpeg_decoder.h"
 #include "engine/codec/jpeg_errors.h"
+#include "engine/codec/row_source.h"
 #include "engine/core/errors.h"
 #include "engine/core/large_allocation.h"
 #include "engine/memory/memory_budget.h"
@@ -37,42 +36,36 @@ uint64_t DecodedRowBytes(int32_t width) {
            (kMostRowsPerRead * kMostComponents + TPixelBuffer::kBytesPerPixel + sizeof(int32_t));
 }
 
-void FilterWhileDecoding(TJPEGDecoder& decoder, TLanczosResampler& resampler) {
-    const int32_t width = decoder.Width();
-    const int32_t height = decoder.Height();
-    const int32_t chunk = decoder.RowsPerRead();
-    TByteBuffer scratch;
-    TByteBuffer rgb;
-    std::vector<int32_t> columns;
-    std::vector<uint8_t*> rows(static_cast<size_t>(chunk));
-    try {
-        scratch.resize(decoder.RowBytes() * static_cast<size_t>(chunk));
-        if (decoder.Components() != TPixelBuffer::kBytesPerPixel) {
-            rgb.resize(static_cast<size_t>(width) * TPixelBuffer::kBytesPerPixel);
-            columns.resize(static_cast<size_t>(width));
-            for (int32_t x = 0; x < width; ++x) columns[static_cast<size_t>(x)] = x;
+// Hands every row to the resampler as it comes, gray and CMYK rows turned into RGB first.
+class TLanczosFeed final : public TRowConsumer {
+public:
+    TLanczosFeed(const TJPEGDecoder& decoder, TLanczosResampler& resampler)
+        : decoder_(decoder), resampler_(resampler) {
+        if (decoder.Components() == TPixelBuffer::kBytesPerPixel) return;
+        const int32_t width = decoder.Width();
+        try {
+            rgb_.resize(static_cast<size_t>(width) * TPixelBuffer::kBytesPerPixel);
+            columns_.resize(static_cast<size_t>(width));
+        } catch (const std::bad_alloc&) {
+            throw EOutOfMemory();
         }
-    } catch (const std::bad_alloc&) {
-        throw EOutOfMemory();
+        for (int32_t x = 0; x < width; ++x) columns_[static_cast<size_t>(x)] = x;
     }
-    for (int32_t i = 0; i < chunk; ++i)
-        rows[static_cast<size_t>(i)] = scratch.data() + decoder.RowBytes() * static_cast<size_t>(i);
 
-    while (decoder.NextRow() < height) {
-        const int32_t first = decoder.NextRow();
-        const int32_t read = decoder.ReadRows(rows.data(), std::min(chunk, height - first));
-        if (read == 0) throw EJPEG(JERR_INPUT_EMPTY);
-        for (int32_t i = 0; i < read; ++i) {
-            const uint8_t* row = rows[static_cast<size_t>(i)];
-            if (!rgb.empty()) {
-                decoder.SampleRow(row, columns.data(), width, rgb.data());
-                row = rgb.data();
-            }
-            resampler.AddRow(row);
+    void TakeRow(int32_t, const uint8_t* pixels) override {
+        if (!rgb_.empty()) {
+            decoder_.SampleRow(pixels, columns_.data(), decoder_.Width(), rgb_.data());
+            pixels = rgb_.data();
         }
+        resampler_.AddRow(pixels);
     }
-    decoder.Finish();
-}
+
+private:
+    const TJPEGDecoder& decoder_;
+    TLanczosResampler& resampler_;
+    TByteBuffer rgb_;
+    std::vector<int32_t> columns_;
+};
 
 // The memory left to libjpeg once the target and the filter's need are taken from budget.
 uint64_t BudgetLeftToDecoder(uint64_t budget, int32_t width, int32_t height, uint64_t need) {
@@ -111,8 +104,7 @@ void ResizeWithLanczos(TJPEGImage& image, TPixelBuffer& target, int32_t width, i
                                     target);
         for (int32_t y = 0; y < source_height; ++y) resampler.AddRow(source.Row(y));
     } else {
-        const TByteView bytes = image.EncodedBytes();
-        if (bytes.empty()) throw EJPEG(JERR_INPUT_EMPTY);
+        if (image.EncodedBytes().empty()) throw EJPEG(JERR_INPUT_EMPTY);
         const uint64_t decoder_memory =
             BudgetLeftToDecoder(image.MemoryBudget(), width, height,
                                 LanczosMemoryNeed(image.Width(), image.Height(), width, height));
@@ -120,13 +112,12 @@ void ResizeWithLanczos(TJPEGImage& image, TPixelBuffer& target, int32_t width, i
         const double span_x = DecodedSpan(image.Width(), eighths);
         const double span_y = DecodedSpan(image.Height(), eighths);
         // The decoder takes its memory, or fails for want of it, before the target does.
-        image.NoteDecodeWarnings(0, std::string());
-        TJPEGDecoder decoder(bytes.data(), bytes.size(), decoder_memory, eighths,
-                             TJPEGDecoder::GrayLevels::Exact, image.CodecArena());
+        TRowSource decoding(image, decoder_memory, eighths, TJPEGDecoder::GrayLevels::Exact);
+        const TJPEGDecoder& decoder = decoding.Decoder();
         target.SetSize(width, height);
         TLanczosResampler resampler(decoder.Width(), decoder.Height(), span_x, span_y, target);
-        FilterWhileDecoding(decoder, resampler);
-        image.NoteDecodeWarnings(decoder.Warnings(), decoder.FirstWarning());
+        TLanczosFeed feed(decoder, resampler);
+        decoding.Feed(feed);
     }
     image.Assign(target);
 }
