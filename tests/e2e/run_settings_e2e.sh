@@ -123,13 +123,10 @@ done
 [ -n "$box" ] || fail "no box for a ratio of 0"
 sleep 0.5
 import -window "$box" "$shots/run_settings_refused.png"
-xdotool windowactivate --sync "$box" key Return
+timeout 5 xdotool windowactivate --sync "$box" key Return || true
 for _ in $(seq 50); do [ -z "$(windows_named Pixmora | grep -v "^$window\$")" ] && break; sleep 0.1; done
 [ "$(stat -c %Y "$other/Holidays")" = "$before" ] || fail "a ratio of 0 touched the outputs"
 echo "a ratio of 0: one box, no run"
 
-xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-for _ in $(seq 100); do kill -0 "$pixmora_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pixmora_pid" 2>/dev/null && fail "pixmora did not end when its window was closed"
-wait "$pixmora_pid" || fail "pixmora ended with status $?"
+close_pixmora "when its window was closed"
 echo "1 passed, 0 failed"

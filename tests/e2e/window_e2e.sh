@@ -103,8 +103,7 @@ done
 # --- Closing through the window manager ---------------------------------------------------
 read -r before_x before_y < <(origin "$window")
 read -r before_w before_h < <(size "$window")
-xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-wait_for_exit "when its window was closed"
+close_pixmora "when its window was closed"
 grep -q $'^\[F_Main\]\r$' "$settings" || fail "no F_Main section: $(cat "$settings")"
 grep -q $'^folder='"$photos"$'\r$' "$settings" || fail "source folder not saved"
 grep -q $'^ratio=25\r$' "$settings" || fail "ratio not saved"
@@ -154,8 +153,7 @@ wait "$ping_pid" || fail "the pings failed: $(cat "$work/ping.txt")"
 read -r _ pings _ longest _ unanswered <"$work/ping.txt"
 echo "run of 6 large photos: $pings pings, the longest answered in $longest ms"
 [ "$unanswered" -eq 0 ] || fail "the window left $unanswered of $pings pings unanswered during a run"
-xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-wait_for_exit "after the run of large photos"
+close_pixmora "after the run of large photos"
 
 # --- The update check against a site that publishes V2.1 ----------------------------------
 if [ -n "$loopback_pixmora" ]; then

@@ -95,3 +95,16 @@ place_window() {
     done
     fail "the window could not be sized $4 x $5: $(size "$1")"
 }
+
+# Closes $window through the window manager (Alt+F4) and waits until pixmora has ended with
+# status 0; $1 says when, for the failure's message. The keys go again while pixmora runs: a
+# box that was just answered may still hold the focus when the first ones come.
+close_pixmora() {
+    local _ __
+    for _ in $(seq 10); do
+        timeout 5 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4 \
+            2>/dev/null || true
+        for __ in $(seq 30); do kill -0 "$pixmora_pid" 2>/dev/null || break 2; sleep 0.1; done
+    done
+    wait_for_exit "$1"
+}
