@@ -191,7 +191,6 @@ void BatchRun::StartFiles() {
                 list_ended_ = true;
             } else {
                 ++next_considered_;
-                job.sweep = &sweep_;
                 job.plan = PlanFile(job.entry, job.settings);
                 queue_.Add(static_cast<std::size_t>(job.index), OutputIdentity(job.plan.output),
                            OutputIdentity(job.entry.FullName));

@@ -26,12 +26,11 @@
 
 #include "engine/codec/jpeg_image.h"
 #include "engine/core/pixel_buffer.h"
-#include "engine/files/made_folders.h"
+#include "engine/files/output_folders.h"
 #include "engine/memory/memory_pool.h"
 #include "engine/run/batch_run_view.h"
 #include "engine/run/file_gate.h"
 #include "engine/run/file_result.h"
-#include "engine/run/output_folder_sweep.h"
 #include "engine/run/output_order_queue.h"
 #include "engine/run/run_control.h"
 #include "engine/run/worker_memory.h"
@@ -86,7 +85,6 @@ private:
     RunControl& control_;
     BatchRunView& view_;
     MemoryPool memory_;
-    OutputFolderSweep sweep_;  // used by the workers
 
     // Owner's thread only:
     bool pumping_ = false;
@@ -104,8 +102,9 @@ private:
     std::map<int32_t, FileJob> considered_;           // asked for, not yet started
     std::map<int32_t, TListe_File> started_entries_;  // started, not yet shown
     WorkerMemory inline_memory_;                      // for a run that could not start a thread
-    // Output folders the files made; those left empty are taken back when the run ends.
-    MadeFolders folders_;
+    // Output folders the files made and swept; those left empty are taken back when the run
+    // ends.
+    OutputFolders folders_;
 
     // Under mutex_:
     std::mutex mutex_;

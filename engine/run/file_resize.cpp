@@ -6,7 +6,6 @@
 #include "engine/resample/resize_to_ratio.h"
 #include "engine/resample/resize_with_lanczos.h"
 #include "engine/run/file_plan.h"
-#include "engine/run/output_folder_sweep.h"
 
 namespace pixmora {
 
@@ -14,7 +13,7 @@ namespace {
 
 // The file's steps; share is the file's part of memory once taken.
 FileResult ResizeWithShare(const FileJob& job, WorkerMemory& kept, MemoryReservation& share,
-                           MemoryPool& memory, RunControl& control, MadeFolders* folders) {
+                           MemoryPool& memory, RunControl& control, OutputFolders* folders) {
     TJPEGImage& image = kept.Image();
     TPixelBuffer& target = kept.Target();
     FileResult result;
@@ -79,7 +78,6 @@ FileResult ResizeWithShare(const FileJob& job, WorkerMemory& kept, MemoryReserva
             folders->Ensure(folder);
         else
             EnsureFolder(folder);
-        if (job.sweep) job.sweep->SweepOnce(folder);
         result.failure = RefuseOutput(job.entry.FullName, job.plan.output);
         if (result.failure.kind != FailureKind::None) {
             result.outcome = FileOutcome::SaveFailed;
@@ -101,7 +99,7 @@ FileResult ResizeWithShare(const FileJob& job, WorkerMemory& kept, MemoryReserva
 }  // namespace
 
 FileResult ResizeListedFile(const FileJob& job, WorkerMemory& kept, MemoryPool& memory,
-                            RunControl& control, MadeFolders* folders) {
+                            RunControl& control, OutputFolders* folders) {
     MemoryReservation share;
     kept.BeginFile(memory, static_cast<uint64_t>(job.index));
     FileResult result = ResizeWithShare(job, kept, share, memory, control, folders);

@@ -5,7 +5,7 @@
 
 #include "engine/codec/jpeg_image.h"
 #include "engine/core/pixel_buffer.h"
-#include "engine/files/made_folders.h"
+#include "engine/files/output_folders.h"
 #include "engine/memory/memory_pool.h"
 #include "engine/run/file_result.h"
 #include "engine/run/run_control.h"
@@ -15,8 +15,9 @@ namespace pixmora {
 
 // Never throws: every failure is in the result. kept is the worker's own memory, reused
 // from file to file and counted in memory. The output folder is made through folders when
-// given, so that the run can take it back if the file is never committed.
+// given (swept of abandoned temporaries once), so that the run can take it back if the file
+// is never committed.
 FileResult ResizeListedFile(const FileJob& job, WorkerMemory& kept, MemoryPool& memory,
-                            RunControl& control, MadeFolders* folders = nullptr);
+                            RunControl& control, OutputFolders* folders = nullptr);
 
 }  // namespace pixmora

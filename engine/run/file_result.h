@@ -14,15 +14,11 @@
 
 namespace pixmora {
 
-class OutputFolderSweep;
-
 struct FileJob {
     int32_t index = 0;
     TListe_File entry;  // names derived
     FileSettings settings;
     FilePlan plan;  // its output folder and path, worked out when the file is started
-    // The run's sweep of abandoned temporaries in its output folders; none: no sweep.
-    OutputFolderSweep* sweep = nullptr;
 };
 
 enum class FileOutcome {

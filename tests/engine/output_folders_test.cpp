@@ -1,5 +1,5 @@
 // The folders a run made, and taking back those it left empty.
-#include "engine/files/made_folders.h"
+#include "engine/files/output_folders.h"
 
 #include <filesystem>
 
@@ -12,11 +12,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(MadeFolders, OnlyEmptyFoldersTheRunMadeAreTakenBack) {
+TEST(OutputFolders, OnlyEmptyFoldersTheRunMadeAreTakenBack) {
     test::TempFolder temp;
     const std::string root = temp.Slash();
     fs::create_directories(root + "old/empty");  // there before the run
-    MadeFolders folders;
+    OutputFolders folders;
     folders.Ensure(root + "old/empty/");
     folders.Ensure(root + "old/new/deeper/deepest/");
     folders.Ensure(root + "kept/sub/");

@@ -1,5 +1,5 @@
-// Folders made by a run, and taking back those it left empty.
-#include "engine/files/made_folders.h"
+// A run's output folders: made, swept once, and taken back when left empty.
+#include "engine/files/output_folders.h"
 
 #include <unistd.h>
 
@@ -7,11 +7,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/files/atomic_file_writer.h"
 #include "engine/files/file_entry.h"
 
 namespace pixmora {
 
-void MadeFolders::Ensure(const std::string& folder) {
+void OutputFolders::Ensure(const std::string& folder) {
     FolderOps ops = FolderOps::Native();
     ops.create_folder = [this](const std::string& path) {
         std::error_code ec;
@@ -24,9 +25,23 @@ void MadeFolders::Ensure(const std::string& folder) {
         return !ec;
     };
     EnsureFolder(folder, PathStyle::Native(), ops);
+    SweepOnce(folder);
 }
 
-void MadeFolders::RemoveEmpty() {
+void OutputFolders::SweepOnce(const std::string& folder) {
+    try {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (!swept_.insert(folder).second) return;
+        }
+        // Outside the lock: a worker writing into another folder need not wait for it.
+        RemoveAbandonedTemporaries(folder);
+    } catch (const std::exception&) {
+        // Out of memory for the name: the folder is swept by a later run.
+    }
+}
+
+void OutputFolders::RemoveEmpty() {
     std::vector<std::string> made;
     {
         const std::lock_guard<std::mutex> lock(mutex_);
