@@ -22,20 +22,16 @@
 #include "collect/settings_view.h"
 #include "engine/codec/jpeg_image.h"
 #include "engine/files/file_entry.h"
-#include "engine/run/batch_run.h"
-#include "engine/run/batch_run_view.h"
 #include "engine/run/file_gate.h"
 #include "engine/run/latest_mailbox.h"
 #include "engine/run/measures.h"
 #include "engine/run/preview.h"
 #include "engine/run/preview_worker.h"
-#include "engine/run/run_control.h"
-#include "engine/run/run_phase.h"
-#include "engine/run/run_state.h"
 #include "ui/bitmap_file_loader.h"
 #include "ui/bitmap_list.h"
 #include "ui/failure_box.h"
 #include "ui/wake_target.h"
+#include "ui/window_run.h"
 #include "update/http_client.h"
 
 class QTimer;
@@ -63,7 +59,7 @@ class VersionFetchJob;
 // The window is the view of everything it drives: the batch run and the preview, the list
 // rebuild, the settings load and save, and the placement store.
 class TF_Main : public QWidget,
-                public BatchRunView,
+                public WindowRunView,
                 public FileListView,
                 public SettingsView,
                 public PlacementWindowView {
@@ -87,7 +83,6 @@ public:
     std::string SiteUrl;
     std::string DataDir;
     std::vector<TListe_File> Files;
-    RunState Run;  // FileCount and StopRequested of the run under way
     TFormPlacement FST_F_Main;
 
     // What the update check uses besides the members above; tests replace them: the time
@@ -173,7 +168,7 @@ public:
     // this thread only starts files and shows them.
     void RunBatch();
     // Whether a batch run is under way (it may be stopping).
-    bool Running() const { return run_phase_.Running(); }
+    bool Running() const { return run_.Running(); }
     // Whether the place given at the show has settled: the window manager's frame is known,
     // or the wait for one is over. Later activations leave the window where it is then.
     bool PlacementSettled() const { return !placement_pending_ && !fit_pending_; }
@@ -194,11 +189,11 @@ public:
     std::string SettingsFile() const;
 
     // What the run and the preview show on the window, and read from it.
-    void SetStartEnabled(bool enabled);
-    void SetStopEnabled(bool enabled);
-    // Rebuilds the list from Files (every line not processed, names derived, line 0
-    // selected and previewed).
-    void RefreshFileList();
+    void SetStartEnabled(bool enabled) override;
+    void SetStopEnabled(bool enabled) override;
+    // Rebuilds the list from Files (every line not processed but those the run under way
+    // has written, names derived, line 0 selected and previewed).
+    void RefreshFileList() override;
     // Selects line i from the program (no preview); sets the mark beside line i.
     void SelectLine(int32_t index);
     void SetLineMark(int32_t index, LineMark mark);
@@ -214,18 +209,17 @@ public:
     void SetProgressValue(int32_t value);
     void RepaintProgress();
     // The modal failure message; returns when the user has closed it.
-    void ShowFailureMessage(const std::string& text);
-    // The ratio box's integer, the fixed-folder choice and its folder, as they read now: a
-    // run takes them once, at Start; the preview at each request.
-    int32_t RatioInteger() const;
-    bool FixedFolderMode() const;
-    std::string FixedFolder() const;
+    void ShowFailureMessage(const std::string& text) override;
 
-    // BatchRunView
-    bool StartFile(int32_t index, TListe_File& entry, FileSettings& settings) override;
-    void FileDone(int32_t index, const TListe_File& entry, const FileResult& result,
-                  int32_t processed) override;
-    void Wake() override;
+    // WindowRunView
+    bool ListedEntry(int32_t index, TListe_File& entry) const override;
+    bool ListsFileAt(int32_t index, const std::string& full_name) const override;
+    PictureBoxSize PictureBox() const override;
+    void ShowRunFile(const RunFileShown& file) override;
+    void MarkLineProcessed(int32_t index) override;
+    void ShowRunProgress(int32_t processed, int32_t count, bool reset) override;
+    void ShowCurrentFailure() override;
+    void RunReturned(AfterRun after) override;
 
     // FileListView
     void ClearItems() override;
@@ -279,11 +273,6 @@ private:
     void Dispatch(void (TF_Main::*handler)());
     // Whether the first activation has run LoadSettings.
     void ActivateOnce();
-    // Shows what the run's workers have done and starts files; ends the run once it has
-    // returned.
-    void PumpRun();
-    // Asks the run under way to start no new file.
-    void StopRunUnderWay();
     // Puts the window back at the placement waiting for the window manager's frame.
     void SettlePlacement();
     void WaitForFrame();
@@ -296,25 +285,12 @@ private:
     std::unique_ptr<TF_Update> update_dialog_;
     TWakeTarget update_fetched_{[this] { Dispatch(&TF_Main::UpdateVersionFetched); }};
     std::unique_ptr<VersionFetchJob> update_fetch_;
+    // The run behind Start: its phase, its workers and what it shows.
+    TWindowRun run_{*this};
 
     TDropTarget* list_drop_ = nullptr;
     TDropTarget* hint_drop_ = nullptr;
     bool activated_ = false;
-    // The run: its phase, and while one is under way its stop requests and itself.
-    WindowRunPhase run_phase_;
-    // Where the run's workers ask for a PumpRun; it outlives the run.
-    TWakeTarget run_wake_{[this] { RunGuarded(this, [this] { PumpRun(); }); }};
-    std::atomic<bool> run_woken_{false};  // a PumpRun is queued
-    std::unique_ptr<RunControl> run_control_;
-    std::unique_ptr<BatchRun> run_;
-    // The settings taken when Start was pressed: one run gives one result, whatever the
-    // boxes read meanwhile.
-    FileSettings run_settings_;
-    // The lines the run has written (index, FullName): a rebuild during the run keeps their
-    // marks.
-    std::map<int32_t, std::string> run_written_;
-    // Clear list during the run: the files still in progress show nothing more.
-    bool run_cleared_ = false;
     // Whether the ratio can serve a run over the list; a box says why not.
     bool RatioAccepted();
     bool placement_pending_ = false;

@@ -1,10 +1,10 @@
 // What the batch run shows on the main window and reads from it.
 #include <QApplication>
 #include <QImage>
+#include <QTimer>
 
 #include "collect/file_list.h"
 #include "engine/codec/jpeg_image.h"
-#include "engine/run/failure_reason.h"
 #include "engine/text/number_text.h"
 #include "ui/browse_edit.h"
 #include "ui/failure_box.h"
@@ -30,10 +30,9 @@ void TF_Main::RefreshFileList() {
     pixmora::RefreshFileList(Files, *this);
     if (!Running()) return;
     // The rebuild unmarks every line; those the run has written keep their mark.
-    for (const auto& [index, full_name] : run_written_) {
-        if (static_cast<std::size_t>(index) < Files.size() &&
-            Files[static_cast<std::size_t>(index)].FullName == full_name)
-            SetLineMark(index, LineMark::kProcessed);
+    for (std::size_t index = 0; index < Files.size(); ++index) {
+        if (run_.WroteLine(static_cast<int32_t>(index), Files[index].FullName))
+            SetLineMark(static_cast<int32_t>(index), LineMark::kProcessed);
     }
 }
 
@@ -47,46 +46,53 @@ int32_t TF_Main::SelectedLine() const { return LBX_File->ItemIndex(); }
 
 void TF_Main::ClearPicture() { IMG_Source->Clear(); }
 
-bool TF_Main::StartFile(int32_t index, TListe_File& entry, FileSettings& settings) {
-    // Clear list or a rebuild may have shortened the list: the run ends at its end.
+bool TF_Main::ListedEntry(int32_t index, TListe_File& entry) const {
     if (index < 0 || static_cast<std::size_t>(index) >= Files.size()) return false;
     entry = Files[static_cast<std::size_t>(index)];
-    settings = run_settings_;
-    settings.box_width = IMG_Source->width();
-    settings.box_height = IMG_Source->height();
     return true;
 }
 
-void TF_Main::FileDone(int32_t index, const TListe_File& entry, const FileResult& result,
-                       int32_t processed) {
-    // The line still shows the file done: the list may have been rebuilt meanwhile.
-    const bool listed = static_cast<std::size_t>(index) < Files.size() &&
-                        Files[static_cast<std::size_t>(index)].FullName == entry.FullName;
-    // After Clear list the window shows an empty list: the files still in progress are
-    // finished without showing themselves over it; their failures are still told.
-    const bool shown = !run_cleared_;
-    if (shown && listed) SelectLine(index);
-    if (shown && result.measured) {
-        IMG_Source->SetPicture(ImageOf(result.shown).copy());
-        ShowSourceMeasures(PictureMeasures{result.source_width, result.source_height,
-                                           GetFileSizeBytes(entry.FullName)});
-    }
-    if (result.outcome == FileOutcome::Saved) {
-        run_written_[index] = entry.FullName;
-        if (listed) SetLineMark(index, LineMark::kProcessed);
-    } else {
-        // The file's name first, then why: the file itself is often sound (an output that
-        // cannot be written, a picture too small for the ratio).
-        ShowFailureMessage(kFileErrorPrefix + entry.FullName + "\n" +
-                           FailureReasonText(result.failure));
-    }
-    // A load failure ends the run here; the progress keeps its last values. (Clear list may
-    // also have come while the box was up.)
-    if (result.outcome == FileOutcome::LoadFailed || run_cleared_) return;
-    ShowResizedMeasures(PictureMeasures{result.target_width, result.target_height,
-                                        GetFileSizeBytes(result.output)});
+bool TF_Main::ListsFileAt(int32_t index, const std::string& full_name) const {
+    return index >= 0 && static_cast<std::size_t>(index) < Files.size() &&
+           Files[static_cast<std::size_t>(index)].FullName == full_name;
+}
+
+PictureBoxSize TF_Main::PictureBox() const {
+    return PictureBoxSize{IMG_Source->width(), IMG_Source->height()};
+}
+
+void TF_Main::ShowRunFile(const RunFileShown& file) {
+    if (file.line >= 0) SelectLine(file.line);
+    if (file.picture) IMG_Source->SetPicture(ImageOf(*file.picture).copy());
+    if (file.source) ShowSourceMeasures(file.source);
+    if (file.resized) ShowResizedMeasures(file.resized);
+}
+
+void TF_Main::MarkLineProcessed(int32_t index) { SetLineMark(index, LineMark::kProcessed); }
+
+void TF_Main::ShowRunProgress(int32_t processed, int32_t count, bool reset) {
+    SetStatusCaption(ProcessingText(processed, count));
+    if (reset) SetProgressMax(count);
     SetProgressValue(processed);
-    SetStatusCaption(ProcessingText(processed, Run.FileCount));
+    if (reset) RepaintProgress();
+}
+
+void TF_Main::ShowCurrentFailure() { pixmora::ShowCurrentFailure(this); }
+
+void TF_Main::RunReturned(AfterRun after) {
+    switch (after) {
+        case AfterRun::Nothing:
+            break;
+        case AfterRun::StartAgain:
+            QTimer::singleShot(0, this, [this] { Dispatch(&TF_Main::BTN_StartClick); });
+            break;
+        case AfterRun::Close:
+            QTimer::singleShot(0, this, &QWidget::close);
+            break;
+        case AfterRun::EndProgram:
+            RequestTermination();
+            break;
+    }
 }
 
 namespace {
@@ -118,9 +124,5 @@ void TF_Main::SetProgressValue(int32_t value) { PGB_Progression->SetUserValue(va
 void TF_Main::RepaintProgress() { PGB_Progression->Refresh(); }
 
 void TF_Main::ShowFailureMessage(const std::string& text) { ShowErrorBox(this, text); }
-
-int32_t TF_Main::RatioInteger() const { return EDT_Ratio->AsInteger(); }
-bool TF_Main::FixedFolderMode() const { return RDB_Fix_Folder->Checked(); }
-std::string TF_Main::FixedFolder() const { return ToNative(DED_Dest_Folder->Path()); }
 
 }  // namespace pixmora

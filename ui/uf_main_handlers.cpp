@@ -7,7 +7,6 @@
 #include "collect/data_folder.h"
 #include "collect/file_list.h"
 #include "collect/settings.h"
-#include "engine/run/batch_run.h"
 #include "engine/run/online_cores.h"
 #include "engine/run/ratio_check.h"
 #include "ui/browse_edit.h"
@@ -101,7 +100,7 @@ void TF_Main::UpdateVersionFetched() {
     const std::unique_ptr<VersionFetchJob> fetch = std::move(update_fetch_);
     const std::unique_ptr<TF_Update> dialog = std::move(update_dialog_);
     // A window already closed asks nothing more.
-    if (!fetch || !dialog || run_phase_.Leaving()) return;
+    if (!fetch || !dialog || run_.Leaving()) return;
     dialog->LatestVersion = fetch->Result().latest_version;
     UpdateCheckInputs inputs = RunningProgramUpdateCheckInputs();
     inputs.app_name = dialog->AppName;
@@ -115,22 +114,16 @@ void TF_Main::UpdateVersionFetched() {
     // under way ends after the file in progress.
     FormClose();
     LBL_Update->Click();
-    if (run_phase_.DownloadAccepted()) {
-        RequestTermination();
-    } else {
-        StopRunUnderWay();
-        SetStartEnabled(true);
-        SetStopEnabled(false);
-    }
+    if (run_.DownloadAccepted()) RequestTermination();
 }
 
 void TF_Main::BTN_StartClick() {
     // A ratio that cannot work would only fail file after file. (A Start that waits for a
     // stopping run is checked when it is taken.)
-    if (run_phase_.Phase() == RunPhase::Idle && !RatioAccepted()) return;
+    if (run_.Phase() == RunPhase::Idle && !RatioAccepted()) return;
     // Start is usable again as soon as Stop is pressed, but the stopped run is still
     // finishing its files: the new run begins after it, never beside it.
-    if (run_phase_.StartClicked()) RunBatch();
+    if (run_.StartClicked()) RunBatch();
 }
 
 bool TF_Main::RatioAccepted() {
@@ -141,87 +134,21 @@ bool TF_Main::RatioAccepted() {
 }
 
 void TF_Main::RunBatch() {
-    SetStartEnabled(false);
-    SetStopEnabled(true);
-    Run.StopRequested = false;
-    Run.FileCount = static_cast<int32_t>(Files.size());
     // Taken once: a change made during the run is for the next one.
-    run_settings_ = FileSettings();
-    run_settings_.ratio = RatioInteger();
-    run_settings_.fixed_folder_mode = FixedFolderMode();
-    run_settings_.fixed_folder = FixedFolder();
-    run_written_.clear();
-    run_cleared_ = false;
-    try {
-        RefreshFileList();
-    } catch (...) {
-        // The rebuild keeps its own failures; the run goes on with the entries it counted.
-    }
-    SetStatusCaption(ProcessingText(0, Run.FileCount));
-    SetProgressMax(Run.FileCount);
-    SetProgressValue(0);
-    RepaintProgress();
-    BatchRunOptions options;
-    options.jobs = RunJobs > 0 ? RunJobs : OnlineCores();
-    options.gate = RunGate;
-    run_control_ = std::make_unique<RunControl>();
-    run_ = std::make_unique<BatchRun>(Run.FileCount, options, *run_control_, *this);
-    PumpRun();
+    FileSettings settings;
+    settings.ratio = RatioValue();
+    settings.fixed_folder_mode = IsFixFolderSelected();
+    settings.fixed_folder = DestFolderText();
+    run_.Begin(settings, static_cast<int32_t>(Files.size()), RunJobs > 0 ? RunJobs : OnlineCores(),
+               RunGate);
 }
 
-void TF_Main::Wake() {
-    // From a worker: one queued call at a time is enough, it looks at everything done.
-    if (run_woken_.exchange(true)) return;
-    run_wake_.Wake();
-}
-
-void TF_Main::PumpRun() {
-    run_woken_ = false;
-    if (!run_ || !run_->Pump()) return;
-    run_.reset();
-    run_control_.reset();
-    SetStartEnabled(true);
-    SetStopEnabled(false);
-    switch (run_phase_.RunReturned()) {
-        case AfterRun::Nothing:
-            break;
-        case AfterRun::StartAgain:
-            QTimer::singleShot(0, this, [this] { Dispatch(&TF_Main::BTN_StartClick); });
-            break;
-        case AfterRun::Close:
-            QTimer::singleShot(0, this, &QWidget::close);
-            break;
-        case AfterRun::EndProgram:
-            RequestTermination();
-            break;
-    }
-}
-
-void TF_Main::StopRunUnderWay() {
-    Run.StopRequested = true;
-    if (run_control_) run_control_->RequestStop();
-    // With nothing in progress the run returns at once.
-    Wake();
-}
-
-void TF_Main::BTN_StopClick() {
-    if (run_phase_.StopClicked()) StopRunUnderWay();
-    SetStartEnabled(true);
-    SetStopEnabled(false);
-}
+void TF_Main::BTN_StopClick() { run_.StopClicked(); }
 
 void TF_Main::BTN_Clear_ListeClick() {
     Files.clear();
     RefreshFileList();
-    if (Running()) {
-        // The run starts no file after this; the progress reads as for an empty list, and
-        // the files still in progress leave it so.
-        run_cleared_ = true;
-        SetStatusCaption(ProcessingText(0, 0));
-        SetProgressMax(0);
-        SetProgressValue(0);
-        RepaintProgress();
-    }
+    run_.ListCleared();
     LBX_FileClick();
 }
 
@@ -307,18 +234,17 @@ void TF_Main::WaitForFrame() {
 }
 
 void TF_Main::closeEvent(QCloseEvent* event) {
-    if (!run_phase_.Leaving()) {
+    if (!run_.Leaving()) {
         FST_F_Main.FormCloseQuery(true);
         FormClose();
     }
-    if (run_phase_.CloseAsked()) {
-        event->accept();
-        return;
-    }
     // The files in progress are finished with the window on screen; it closes, and the
     // program ends, once the run has returned, whatever boxes come up meanwhile.
-    StopRunUnderWay();
-    event->ignore();
+    if (run_.CloseAsked()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 }  // namespace pixmora

@@ -72,7 +72,7 @@ void TF_Main::RequestPreview(bool report_failure) {
     }
     PreviewRequest request;
     request.full_name = Files[static_cast<std::size_t>(selected)].FullName;
-    request.ratio = RatioInteger();
+    request.ratio = RatioValue();
     request.data_dir = DataDir;
     request.box_width = IMG_Source->width();
     request.box_height = IMG_Source->height();

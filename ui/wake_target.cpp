@@ -1,12 +1,13 @@
-// Queued calls by name, so that the event carrying them is Qt's own.
+// A typed queued call: the event carrying it is Qt's own, and it is dropped with the target.
 #include "ui/wake_target.h"
 
 namespace pixmora {
 
 TWakeTarget::TWakeTarget(std::function<void()> on_wake) : on_wake_(std::move(on_wake)) {}
 
-void TWakeTarget::Wake() { QMetaObject::invokeMethod(this, "Woken", Qt::QueuedConnection); }
-
-void TWakeTarget::Woken() { on_wake_(); }
+void TWakeTarget::Wake() {
+    QMetaObject::invokeMethod(
+        this, [this] { on_wake_(); }, Qt::QueuedConnection);
+}
 
 }  // namespace pixmora

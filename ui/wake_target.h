@@ -17,9 +17,6 @@ public:
 
     void Wake();
 
-private slots:
-    void Woken();
-
 private:
     const std::function<void()> on_wake_;
 };

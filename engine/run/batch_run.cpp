@@ -69,20 +69,24 @@ BatchRun::~BatchRun() {
 
 void BatchRun::Work() {
     WorkerMemory kept;
-    const auto has_work = [this] { return quitting_ || !jobs_.empty(); };
+    const auto has_work = [this] { return quitting_ || NextJob() != jobs_.end(); };
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         if (!work_.wait_for(lock, kIdleBeforeRelease, has_work)) {
-            // No file came for a while (the run waits on a box, or is over): what the
-            // worker kept is of more use to the others and to the system.
+            // No file came for a while (the run waits on a box, is stopping, or is over):
+            // what the worker kept is of more use to the others and to the system.
             lock.unlock();
             kept.Release();
             lock.lock();
             work_.wait(lock, has_work);
         }
-        if (jobs_.empty()) return;
-        FileJob job = std::move(jobs_.front());
-        jobs_.pop_front();
+        if (quitting_) return;
+        // The next file is taken here, not handed over by the owner: a worker never waits
+        // for the owner's thread while files are queued.
+        const auto next = NextJob();
+        FileJob job = std::move(*next);
+        jobs_.erase(next);
+        highest_taken_ = std::max(highest_taken_, job.index);
         lock.unlock();
         if (options_.gate) options_.gate->Pass(job.index);
         FileResult result = ResizeListedFile(job, kept, memory_, control_, &folders_);
@@ -91,6 +95,59 @@ void BatchRun::Work() {
         lock.unlock();
         view_.Wake();
         lock.lock();
+    }
+}
+
+std::deque<FileJob>::iterator BatchRun::NextJob() {
+    if (!control_.StopRequested()) return jobs_.begin();
+    // Once a stop is asked for, only the files passed over for one already begun are
+    // still done, so that the files shown stay in list order.
+    return std::find_if(jobs_.begin(), jobs_.end(),
+                        [this](const FileJob& job) { return job.index < highest_taken_; });
+}
+
+void BatchRun::EndList() {
+    list_ended_ = true;
+    StartNoMore();
+}
+
+void BatchRun::StartNoMore() {
+    // Files queued after the last one a worker took never begin; entries passed over for
+    // one in progress are still done, so that the files shown stay in list order.
+    DropQueuedAfter(-1);
+    int32_t highest_taken = 0;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        highest_taken = highest_taken_;
+    }
+    for (auto job = considered_.begin(); job != considered_.end();) {
+        if (job->first < highest_taken) {
+            ++job;
+            continue;
+        }
+        queue_.Drop(static_cast<std::size_t>(job->first));
+        job = considered_.erase(job);
+    }
+}
+
+void BatchRun::DropQueuedAfter(int32_t index) {
+    std::vector<int32_t> dropped;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (index < 0) index = highest_taken_;
+        for (auto job = jobs_.begin(); job != jobs_.end();) {
+            if (job->index <= index) {
+                ++job;
+                continue;
+            }
+            dropped.push_back(job->index);
+            job = jobs_.erase(job);
+        }
+    }
+    for (const int32_t skipped : dropped) {
+        --started_;
+        started_entries_.erase(skipped);
+        queue_.Finish(static_cast<std::size_t>(skipped));
     }
 }
 
@@ -153,6 +210,7 @@ bool BatchRun::Deliver() {
     if (result.outcome == FileOutcome::LoadFailed) {
         failed_ = true;
         considered_.clear();
+        DropQueuedAfter(index);
     } else {
         ++processed_;
     }
@@ -163,26 +221,12 @@ bool BatchRun::Deliver() {
 void BatchRun::StartFiles() {
     if (failed_) return;
     const bool stopping = control_.StopRequested();
-    if (stopping) {
-        // Entries passed over for one in progress are still done, so that the files shown
-        // stay in list order; none after the last one started begins.
-        for (auto job = considered_.begin(); job != considered_.end();) {
-            if (job->first < highest_started_) {
-                ++job;
-                continue;
-            }
-            queue_.Drop(static_cast<std::size_t>(job->first));
-            job = considered_.erase(job);
-        }
-    }
+    if (stopping) StartNoMore();
     const int32_t jobs = static_cast<int32_t>(std::max<std::size_t>(workers_.size(), 1));
-    for (;;) {
-        int32_t in_progress = 0;
-        {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            in_progress = started_ - static_cast<int32_t>(done_.size());
-        }
-        if (in_progress >= jobs || started_ >= jobs + kDoneAhead) return;
+    bool queued = false;
+    // The workers' queue is kept full up to the bound of files not yet shown, so that
+    // they go from file to file while this thread is busy showing.
+    while (started_ < jobs + kDoneAhead) {
         if (!stopping && !list_ended_ && next_considered_ < count_ &&
             queue_.Waiting() <= static_cast<std::size_t>(std::max(options_.look_ahead, 0))) {
             FileJob job;
@@ -198,15 +242,18 @@ void BatchRun::StartFiles() {
             }
         }
         const std::optional<std::size_t> taken = queue_.Take();
-        if (!taken) return;
+        if (!taken) break;
         const auto considered = considered_.find(static_cast<int32_t>(*taken));
         FileJob job = std::move(considered->second);
         considered_.erase(considered);
         ++started_;
-        highest_started_ = std::max(highest_started_, job.index);
         started_entries_.emplace(job.index, job.entry);
         if (workers_.empty()) {
             // No thread could be had: the owner does the file itself.
+            {
+                const std::lock_guard<std::mutex> lock(mutex_);
+                highest_taken_ = std::max(highest_taken_, job.index);
+            }
             if (options_.gate) options_.gate->Pass(job.index);
             FileResult result = ResizeListedFile(job, inline_memory_, memory_, control_, &folders_);
             const std::lock_guard<std::mutex> lock(mutex_);
@@ -217,8 +264,9 @@ void BatchRun::StartFiles() {
             const std::lock_guard<std::mutex> lock(mutex_);
             jobs_.push_back(std::move(job));
         }
-        work_.notify_one();
+        queued = true;
     }
+    if (queued) work_.notify_all();
 }
 
 bool BatchRun::Ended() const {

@@ -64,6 +64,10 @@ public:
     // outer call to look again.
     bool Pump();
 
+    // On the owner's thread: the list has ended (it was cleared); no file begins after
+    // this, and the files in progress are finished.
+    void EndList();
+
     int32_t Count() const { return count_; }
     int32_t Processed() const { return processed_; }
     int32_t Written() const { return written_; }
@@ -79,6 +83,13 @@ private:
     bool Deliver();  // one file shown; false when the next one is not done yet
     void StartFiles();
     bool Ended() const;
+    // Under mutex_: the queued file a worker may take now; jobs_.end() when none.
+    std::deque<FileJob>::iterator NextJob();
+    // No file begins but those passed over for one already begun.
+    void StartNoMore();
+    // Takes back the queued files after index (after the last one a worker took when
+    // index is negative): they never begin.
+    void DropQueuedAfter(int32_t index);
 
     const int32_t count_;
     const BatchRunOptions options_;
@@ -94,8 +105,7 @@ private:
     bool failed_ = false;
     int32_t next_considered_ = 0;  // the next index to ask the view for
     int32_t next_delivered_ = 0;   // the next index to show
-    int32_t started_ = 0;          // files handed to the workers and not yet shown
-    int32_t highest_started_ = -1;
+    int32_t started_ = 0;          // files queued for the workers and not yet shown
     int32_t processed_ = 0;
     int32_t written_ = 0;
     OutputOrderQueue queue_;
@@ -109,7 +119,8 @@ private:
     // Under mutex_:
     std::mutex mutex_;
     std::condition_variable work_;
-    std::deque<FileJob> jobs_;
+    std::deque<FileJob> jobs_;  // queued, in the order the workers take them
+    int32_t highest_taken_ = -1;
     std::map<int32_t, FileResult> done_;
     bool quitting_ = false;
 

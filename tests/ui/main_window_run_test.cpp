@@ -1,5 +1,6 @@
 // Runs started with the Start button, resized by two workers, and what the user does while
 // one goes on: Stop, a click on a line, Clear list, a drop, Start again, closing the window.
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -162,26 +163,36 @@ TEST_F(WindowRun, AnEmptyListEndsAtOnce) {
 }
 
 TEST_F(WindowRun, LinesAreMarkedInListOrderWhenALaterFileFinishesFirst) {
-    // File 1 is held while the other worker does 2 and 3.
+    // File 1 is held while the other worker does 2 and 3 and reaches 4, held too.
     files = {WritePhoto(photos, "a.jpg", 64, 48), WritePhoto(photos, "b.jpg", 80, 60),
-             WritePhoto(photos, "c.jpg", 32, 24), WritePhoto(photos, "d.jpg", 40, 30)};
+             WritePhoto(photos, "c.jpg", 32, 24), WritePhoto(photos, "d.jpg", 48, 36),
+             WritePhoto(photos, "e.jpg", 40, 30)};
     Drop(files);
     std::vector<std::string> statuses;
     QObject::connect(window->LBX_File->model(), &QAbstractItemModel::dataChanged, Hooks(),
                      [&] { statuses.push_back(Status()); });
     UseGate();
     gate.Hold(1);
+    gate.Hold(4);
     ClickStart();
-    WaitUntilReached(3);
+    WaitUntilReached(1);
+    WaitUntilReached(4);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !marked_rows.empty(); }, 60000));
     EXPECT_EQ(marked_rows, std::vector<int>{0});
     gate.Open();
     WaitForRunEnd();
-    EXPECT_EQ(marked_rows, (std::vector<int>{0, 1, 2, 3}));
-    EXPECT_EQ(ItemTexts(), Marked("1111"));
-    EXPECT_EQ(Status(), "processing 4 / 4");
-    // Each mark came with the count before it: the status never ran ahead of the marks.
-    ASSERT_EQ(statuses.size(), 4u);
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(statuses[k], "processing " + std::to_string(k) + " / 4");
+    EXPECT_EQ(marked_rows, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(ItemTexts(), Marked("11111"));
+    EXPECT_EQ(Status(), "processing 5 / 5");
+    // The status is shown at the screen's pace, behind the marks at times but never ahead
+    // of them: at each mark it counts at most the files marked before.
+    ASSERT_EQ(statuses.size(), 5u);
+    for (int k = 0; k < 5; ++k) {
+        int counted = -1;
+        ASSERT_EQ(std::sscanf(statuses[k].c_str(), "processing %d / 5", &counted), 1)
+            << statuses[k];
+        EXPECT_LE(counted, k) << statuses[k];
+    }
     EXPECT_EQ(window->LBL_Width->text(), "Width : 40");
 }
 
@@ -287,7 +298,9 @@ TEST_F(WindowRun, StopFinishesTheTwoFilesInProgressAndStartsNoOther) {
     gate.Hold(0);
     gate.Hold(1);
     ClickStart();
-    // Both workers are on the two first photos, held.
+    // Both workers are on the two first photos, held; the others wait in the queue.
+    WaitUntilReached(0);
+    WaitUntilReached(1);
     QTest::mouseClick(window->BTN_Stop, Qt::LeftButton);
     EXPECT_TRUE(window->Running());
     EXPECT_TRUE(window->BTN_Start->isEnabled());

@@ -135,7 +135,8 @@ protected:
         gate.Hold(1);
         gate.Hold(2);
         window->BTN_StartClick();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return gate.Reached(1) && gate.Reached(2); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return gate.Reached(1) && gate.Reached(2) && Outputs() == 1; }, 30000));
         window->TMR_UpdateTimer();
         ASSERT_TRUE(QTest::qWaitFor([this] { return !shown.empty() && !CheckUnderWay(); }, 30000));
         gate.Open();
