@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "engine/codec/jpeg_image.h"
 #include "engine/core/pixel_buffer.h"
@@ -24,8 +25,9 @@ int main(int argc, char** argv) {
     for (int i = 3; i < argc; ++i) {
         try {
             image.LoadFromFile(argv[i]);
-            pixmora::ResizeToRatio(image, target, ratio);
-            image.SaveToFile((folder / std::filesystem::path(argv[i]).filename()).string());
+            target = pixmora::ResizeToRatio(image, ratio, std::move(target)).pixels;
+            image.SavePictureToFile(target,
+                                    (folder / std::filesystem::path(argv[i]).filename()).string());
         } catch (const std::exception& failure) {
             std::fprintf(stderr, "%s: %s\n", argv[i], failure.what());
             ++failures;

@@ -197,10 +197,8 @@ std::string FolderOfSmallFiles(const std::string& cache, const std::string& sour
     const fs::path model = fs::path(cache) / "small.jpg";
     {
         pixmora::TJPEGImage image;
-        pixmora::TPixelBuffer target;
         image.LoadFromFile(source);
-        pixmora::ResizeToRatio(image, target, 5);
-        image.SaveToFile(model.string());
+        image.SavePictureToFile(pixmora::ResizeToRatio(image, 5).pixels, model.string());
     }
     char name[32];
     for (int i = 0; i < count; ++i) {

@@ -1,4 +1,4 @@
-// Loading, decoding on demand, taking a picture as content, encoding and saving.
+// Loading, decoding on demand, and saving given pixels.
 #include "engine/codec/jpeg_image.h"
 
 #include <algorithm>
@@ -59,13 +59,11 @@ TByteBuffer TJPEGImage::TakeSpareBytes() {
 
 TByteBuffer TJPEGImage::StartLoad() {
     TByteBuffer bytes = TakeSpareBytes();
-    picture_.Clear();
     progressive_ = false;
     orientation_ = 0;
     coefficient_bytes_ = 0;
     icc_profile_.reset();
     metadata_.reset();
-    NoteDecodeWarnings(0, std::string());
     return bytes;
 }
 
@@ -114,19 +112,13 @@ uint64_t TJPEGImage::MemoryBudget() const {
 }
 
 uint64_t TJPEGImage::DecoderMemoryNeed() const {
-    if (!picture_.Empty() || EncodedBytes().empty()) return 0;
+    if (EncodedBytes().empty()) return 0;
     return pixmora::DecoderMemoryNeed(coefficient_bytes_, Width());
 }
 
-int32_t TJPEGImage::Width() const {
-    if (!picture_.Empty()) return picture_.Width();
-    return data_ ? data_->width : 0;
-}
+int32_t TJPEGImage::Width() const { return data_ ? data_->width : 0; }
 
-int32_t TJPEGImage::Height() const {
-    if (!picture_.Empty()) return picture_.Height();
-    return data_ ? data_->height : 0;
-}
+int32_t TJPEGImage::Height() const { return data_ ? data_->height : 0; }
 
 const std::vector<uint8_t>& TJPEGImage::ICCProfile() const {
     static const std::vector<uint8_t> none;
@@ -134,13 +126,10 @@ const std::vector<uint8_t>& TJPEGImage::ICCProfile() const {
 }
 
 uint64_t TJPEGImage::HeldBytes() const {
-    uint64_t held = spare_.bytes.capacity();
-    if (data_) held += data_->bytes.capacity() + data_->mapped.View().size();
-    return held;
+    return data_ ? data_->bytes.capacity() + data_->mapped.View().size() : 0;
 }
 
 void TJPEGImage::TrimHeldBytes() {
-    TByteBuffer().swap(spare_.bytes);
     if (!data_ || data_.use_count() != 1 || data_->bytes.capacity() == data_->bytes.size()) return;
     try {
         TByteBuffer exact;
@@ -154,50 +143,43 @@ void TJPEGImage::TrimHeldBytes() {
 
 TByteView TJPEGImage::EncodedBytes() const { return data_ ? data_->View() : TByteView(); }
 
-TPixelBuffer TJPEGImage::DecodePicture() const { return DecodePicture(TJPEGDecoder::kFullScale); }
+DecodedPicture TJPEGImage::DecodePicture() const { return DecodePicture(TJPEGDecoder::kFullScale); }
 
-TPixelBuffer TJPEGImage::DecodePicture(int scale_eighths) const {
-    if (!picture_.Empty()) return picture_;
+DecodedPicture TJPEGImage::DecodePicture(int scale_eighths) const {
     if (EncodedBytes().empty()) throw EJPEG(JERR_INPUT_EMPTY);
     const uint64_t decoder_memory =
         BudgetLeftBesidePicture(MemoryBudget(), TJPEGDecoder::ScaledSize(Width(), scale_eighths),
                                 TJPEGDecoder::ScaledSize(Height(), scale_eighths));
     TRowSource source(*this, decoder_memory, scale_eighths, TJPEGDecoder::GrayLevels::Dithered);
     TWholePicture whole(source.Decoder());
-    source.Feed(whole);
-    return whole.picture;
+    DecodedPicture decoded;
+    decoded.warnings = source.Feed(whole);
+    decoded.pixels = std::move(whole.picture);
+    return decoded;
 }
 
-void TJPEGImage::NoteDecodeWarnings(int count, const std::string& first) const {
-    decode_warnings_ = count;
-    first_warning_ = first;
+void TJPEGImage::SavePictureToFile(const TPixelBuffer& pixels, const std::string& path) {
+    SavePictureToPendingFile(pixels, path).Commit();
 }
 
-void TJPEGImage::Assign(const TPixelBuffer& picture) {
-    TByteBuffer bytes = TakeSpareBytes();
-    if (bytes.capacity() > spare_.bytes.capacity()) spare_.bytes = std::move(bytes);
-    picture_ = picture;
-}
-
-void TJPEGImage::SaveToFile(const std::string& path) { SaveToPendingFile(path).Commit(); }
-
-TPendingFile TJPEGImage::SaveToPendingFile(const std::string& path) {
-    if (EncodedBytes().empty()) {
-        if (picture_.Empty()) throw EJPEG(JERR_INPUT_EMPTY);
-        auto data = std::make_shared<TJPEGData>();
-        data->bytes = std::move(spare_.bytes);
-        TEncodeSettings settings;
-        settings.progressive = progressive_;
-        settings.orientation = orientation_;
-        settings.icc_profile = icc_profile_.get();
-        settings.quality = save_choices_.quality;
-        settings.metadata = metadata_.get();
-        settings.arena = CodecArena();
-        EncodeJPEG(picture_, settings, data->bytes);
-        data->width = picture_.Width();
-        data->height = picture_.Height();
-        data_ = std::move(data);
-    }
+TPendingFile TJPEGImage::SavePictureToPendingFile(const TPixelBuffer& pixels,
+                                                  const std::string& path) {
+    if (pixels.Empty()) throw EJPEG(JERR_INPUT_EMPTY);
+    // The loaded bytes go first: their memory, or a mapping's, is not held beside the
+    // encoding's.
+    auto data = std::make_shared<TJPEGData>();
+    data->bytes = TakeSpareBytes();
+    TEncodeSettings settings;
+    settings.progressive = progressive_;
+    settings.orientation = orientation_;
+    settings.icc_profile = icc_profile_.get();
+    settings.quality = save_choices_.quality;
+    settings.metadata = metadata_.get();
+    settings.arena = CodecArena();
+    EncodeJPEG(pixels, settings, data->bytes);
+    data->width = pixels.Width();
+    data->height = pixels.Height();
+    data_ = std::move(data);
     const TByteView bytes = data_->View();
     return WriteFilePending(path, bytes.data(), bytes.size());
 }

@@ -15,8 +15,9 @@ int CoveringScaleEighths(int32_t width, int32_t height, int32_t min_width, int32
 }
 
 TPixelBuffer DecodeToCover(const TJPEGImage& image, int32_t min_width, int32_t min_height) {
-    return image.DecodePicture(
-        CoveringScaleEighths(image.Width(), image.Height(), min_width, min_height));
+    return image
+        .DecodePicture(CoveringScaleEighths(image.Width(), image.Height(), min_width, min_height))
+        .pixels;
 }
 
 }  // namespace pixmora

@@ -13,7 +13,8 @@ namespace pixmora {
 // picture that is at least min_width x min_height.
 int CoveringScaleEighths(int32_t width, int32_t height, int32_t min_width, int32_t min_height);
 
-// The image decoded at CoveringScaleEighths. Throws as TJPEGImage::DecodePicture.
+// The image decoded at CoveringScaleEighths, its warnings left untold: a picture to show.
+// Throws as TJPEGImage::DecodePicture.
 TPixelBuffer DecodeToCover(const TJPEGImage& image, int32_t min_width, int32_t min_height);
 
 }  // namespace pixmora

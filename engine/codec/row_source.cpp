@@ -16,11 +16,10 @@ namespace pixmora {
 
 namespace {
 
-// The image's bytes, the warnings of its last decoding cleared first.
+// The image's bytes; there must be some.
 TByteView BytesToDecode(const TJPEGImage& image) {
     const TByteView bytes = image.EncodedBytes();
     if (bytes.empty()) throw EJPEG(JERR_INPUT_EMPTY);
-    image.NoteDecodeWarnings(0, std::string());
     return bytes;
 }
 
@@ -28,11 +27,10 @@ TByteView BytesToDecode(const TJPEGImage& image) {
 
 TRowSource::TRowSource(const TJPEGImage& image, uint64_t memory_limit, int scale_eighths,
                        TJPEGDecoder::GrayLevels gray)
-    : image_(image),
-      decoder_(BytesToDecode(image).data(), image.EncodedBytes().size(), memory_limit,
+    : decoder_(BytesToDecode(image).data(), image.EncodedBytes().size(), memory_limit,
                scale_eighths, gray, image.CodecArena()) {}
 
-void TRowSource::Feed(TRowConsumer& consumer) {
+DecodeWarnings TRowSource::Feed(TRowConsumer& consumer) {
     const int32_t height = decoder_.Height();
     const int32_t chunk = decoder_.RowsPerRead();
     const size_t row_bytes = decoder_.RowBytes();
@@ -70,7 +68,7 @@ void TRowSource::Feed(TRowConsumer& consumer) {
             consumer.TakeRow(first + i, rows[static_cast<size_t>(i)]);
     }
     decoder_.Finish();
-    image_.NoteDecodeWarnings(decoder_.Warnings(), decoder_.FirstWarning());
+    return DecodeWarnings{decoder_.Warnings(), decoder_.FirstWarning()};
 }
 
 }  // namespace pixmora

@@ -1,11 +1,12 @@
 // One way to decode a loaded file row by row: the decoder's start, the rows read (into
 // scratch rows, or straight into the consumer's), the rows nobody wants passed over, the
-// end of the scan always reached, the finish, and libjpeg's warnings noted on the image.
+// end of the scan always reached, the finish, and libjpeg's warnings told to the caller.
 // What is done with each row is the consumer's.
 #pragma once
 
 #include <cstdint>
 
+#include "engine/codec/decode_warnings.h"
 #include "engine/codec/jpeg_decoder.h"
 #include "engine/codec/jpeg_image.h"
 
@@ -33,23 +34,22 @@ protected:
 
 class TRowSource {
 public:
-    // Clears image's warnings, then starts decoding its loaded bytes as TJPEGDecoder does
-    // (with image's codec arena). Throws EJPEG (42 when there are no bytes), EOutOfMemory.
+    // Starts decoding image's loaded bytes as TJPEGDecoder does (with image's codec arena);
+    // image is only read. Throws EJPEG (42 when there are no bytes), EOutOfMemory.
     TRowSource(const TJPEGImage& image, uint64_t memory_limit, int scale_eighths,
                TJPEGDecoder::GrayLevels gray);
 
     const TJPEGDecoder& Decoder() const { return decoder_; }
 
-    // Hands every row the consumer wants to it and finishes the decompression, then notes
-    // libjpeg's warnings on the image. When the decoder can pass over rows, unwanted ones
+    // Hands every row the consumer wants to it and finishes the decompression; returns
+    // libjpeg's warnings about the data. When the decoder can pass over rows, unwanted ones
     // are skipped, but the last row is always read: libjpeg takes a skip to the end as the
     // end of the data and reads no further, so damage in the rest of the scan, or between
     // it and the end marker, would go untold. Throws EJPEG (42 when the data ends before
     // a row), EOutOfMemory.
-    void Feed(TRowConsumer& consumer);
+    DecodeWarnings Feed(TRowConsumer& consumer);
 
 private:
-    const TJPEGImage& image_;
     TJPEGDecoder decoder_;
 };
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace pixmora {
 
@@ -19,8 +20,17 @@ public:
     // Row() gives the writer pixels of its own first.
     TPixelBuffer(const TPixelBuffer&) = default;
     TPixelBuffer& operator=(const TPixelBuffer&) = default;
-    TPixelBuffer(TPixelBuffer&&) noexcept = default;
-    TPixelBuffer& operator=(TPixelBuffer&&) noexcept = default;
+    // A picture moved from is empty: buffers are handed in and out of the resize from file
+    // to file, and one left behind by a failed resize must not claim a size.
+    TPixelBuffer(TPixelBuffer&& other) noexcept { *this = std::move(other); }
+    TPixelBuffer& operator=(TPixelBuffer&& other) noexcept {
+        if (this == &other) return *this;
+        storage_ = std::move(other.storage_);
+        width_ = std::exchange(other.width_, 0);
+        height_ = std::exchange(other.height_, 0);
+        stride_ = std::exchange(other.stride_, 0);
+        return *this;
+    }
 
     // Makes the picture width x height with undefined pixels, reusing the memory it owns
     // when large enough. Throws EOutOfMemory, before allocating anything, when a dimension

@@ -3,6 +3,7 @@
 #include "engine/resample/resize_to_ratio.h"
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "engine/codec/jpeg_decoder.h"
@@ -54,28 +55,24 @@ private:
 
 }  // namespace
 
-void ResizeToRatio(TJPEGImage& image, TPixelBuffer& target, int32_t ratio) {
+DecodedPicture ResizeToRatio(const TJPEGImage& image, int32_t ratio, TPixelBuffer reuse) {
     const double scale = ratio / 100.0;
-    ResizeToSize(image, target, ScaleDimension(image.Width(), scale),
-                 ScaleDimension(image.Height(), scale));
+    return ResizeToSize(image, ScaleDimension(image.Width(), scale),
+                        ScaleDimension(image.Height(), scale), std::move(reuse));
 }
 
-void ResizeToSize(TJPEGImage& image, TPixelBuffer& target, int32_t width, int32_t height) {
+DecodedPicture ResizeToSize(const TJPEGImage& image, int32_t width, int32_t height,
+                            TPixelBuffer reuse) {
     const uint64_t decoder_memory = BudgetLeftBesidePicture(image.MemoryBudget(), width, height);
-    // Hold the source picture before resizing the target, which may share its pixels.
-    const TPixelBuffer source = image.Picture();
-    if (!source.Empty()) {
-        target.SetSize(width, height);
-        StretchNearest(source, target);
-    } else {
-        // The decoder takes its memory, or fails for want of it, before the target does.
-        TRowSource decoding(image, decoder_memory, TJPEGDecoder::kFullScale,
-                            TJPEGDecoder::GrayLevels::Dithered);
-        target.SetSize(width, height);
-        TNearestSampler sampler(decoding.Decoder(), target);
-        decoding.Feed(sampler);
-    }
-    image.Assign(target);
+    DecodedPicture resized;
+    resized.pixels = std::move(reuse);
+    // The decoder takes its memory, or fails for want of it, before the result does.
+    TRowSource decoding(image, decoder_memory, TJPEGDecoder::kFullScale,
+                        TJPEGDecoder::GrayLevels::Dithered);
+    resized.pixels.SetSize(width, height);
+    TNearestSampler sampler(decoding.Decoder(), resized.pixels);
+    resized.warnings = decoding.Feed(sampler);
+    return resized;
 }
 
 }  // namespace pixmora

@@ -3,23 +3,25 @@
 
 #include <cstdint>
 
+#include "engine/codec/decoded_picture.h"
 #include "engine/codec/jpeg_image.h"
 #include "engine/core/pixel_buffer.h"
 
 namespace pixmora {
 
-// Scales image's picture by ratio percent onto target (sized by ScaleDimension of the
-// image's width and height at ratio / 100) with nearest-neighbour sampling, then makes
-// target the image's content so that its next save encodes it. The loaded file is decoded
-// row by row and only the rows the target takes are kept; the whole decoded picture is
-// never held. Throws EOutOfMemory (before decoding) when the target cannot be allocated,
-// a zero or negative dimension included, or when the target and the decoder's memory
-// together exceed the image's memory budget; EJPEG when decoding fails (42: no bytes).
-// libjpeg's warnings about the data are noted on image (DecodeWarnings).
-void ResizeToRatio(TJPEGImage& image, TPixelBuffer& target, int32_t ratio);
+// Image's loaded file scaled by ratio percent (to ScaleDimension of its width and height at
+// ratio / 100) with nearest-neighbour sampling, and libjpeg's warnings about the data. The
+// file is decoded row by row and only the rows the result takes are kept; the whole decoded
+// picture is never held. image is only read. The pixels are written into reuse's memory when
+// it is large enough and shares it with nobody (a worker's memory from file to file). Throws
+// EOutOfMemory (before decoding) when the result cannot be allocated, a zero or negative
+// dimension included, or when the result and the decoder's memory together exceed the
+// image's memory budget; EJPEG when decoding fails (42: no bytes).
+DecodedPicture ResizeToRatio(const TJPEGImage& image, int32_t ratio, TPixelBuffer reuse = {});
 
-// The same to a width x height target given directly; at the ratio's size it writes the
-// same pixels as ResizeToRatio.
-void ResizeToSize(TJPEGImage& image, TPixelBuffer& target, int32_t width, int32_t height);
+// The same to a width x height result given directly; at the ratio's size it gives the same
+// pixels as ResizeToRatio.
+DecodedPicture ResizeToSize(const TJPEGImage& image, int32_t width, int32_t height,
+                            TPixelBuffer reuse = {});
 
 }  // namespace pixmora

@@ -3,6 +3,7 @@
 #include "engine/resample/resize_with_lanczos.h"
 
 #include <new>
+#include <utility>
 #include <vector>
 
 #include <jerror.h>
@@ -90,36 +91,25 @@ uint64_t LanczosMemoryNeed(int32_t source_width, int32_t source_height, int32_t 
            DecodedRowBytes(width);
 }
 
-void ResizeWithLanczos(TJPEGImage& image, TPixelBuffer& target, int32_t width, int32_t height) {
-    // Hold the source picture before resizing the target, which may share its pixels.
-    const TPixelBuffer source = image.Picture();
-    if (!source.Empty()) {
-        const int32_t source_width = source.Width();
-        const int32_t source_height = source.Height();
+DecodedPicture ResizeWithLanczos(const TJPEGImage& image, int32_t width, int32_t height,
+                                 TPixelBuffer reuse) {
+    if (image.EncodedBytes().empty()) throw EJPEG(JERR_INPUT_EMPTY);
+    const uint64_t decoder_memory =
         BudgetLeftToDecoder(image.MemoryBudget(), width, height,
-                            TLanczosResampler::MemoryNeed(source_width, source_height, source_width,
-                                                          source_height, width, height));
-        target.SetSize(width, height);
-        TLanczosResampler resampler(source_width, source_height, source_width, source_height,
-                                    target);
-        for (int32_t y = 0; y < source_height; ++y) resampler.AddRow(source.Row(y));
-    } else {
-        if (image.EncodedBytes().empty()) throw EJPEG(JERR_INPUT_EMPTY);
-        const uint64_t decoder_memory =
-            BudgetLeftToDecoder(image.MemoryBudget(), width, height,
-                                LanczosMemoryNeed(image.Width(), image.Height(), width, height));
-        const int eighths = ShrinkOnLoadEighths(image.Width(), image.Height(), width, height);
-        const double span_x = DecodedSpan(image.Width(), eighths);
-        const double span_y = DecodedSpan(image.Height(), eighths);
-        // The decoder takes its memory, or fails for want of it, before the target does.
-        TRowSource decoding(image, decoder_memory, eighths, TJPEGDecoder::GrayLevels::Exact);
-        const TJPEGDecoder& decoder = decoding.Decoder();
-        target.SetSize(width, height);
-        TLanczosResampler resampler(decoder.Width(), decoder.Height(), span_x, span_y, target);
-        TLanczosFeed feed(decoder, resampler);
-        decoding.Feed(feed);
-    }
-    image.Assign(target);
+                            LanczosMemoryNeed(image.Width(), image.Height(), width, height));
+    const int eighths = ShrinkOnLoadEighths(image.Width(), image.Height(), width, height);
+    const double span_x = DecodedSpan(image.Width(), eighths);
+    const double span_y = DecodedSpan(image.Height(), eighths);
+    DecodedPicture resized;
+    resized.pixels = std::move(reuse);
+    // The decoder takes its memory, or fails for want of it, before the result does.
+    TRowSource decoding(image, decoder_memory, eighths, TJPEGDecoder::GrayLevels::Exact);
+    const TJPEGDecoder& decoder = decoding.Decoder();
+    resized.pixels.SetSize(width, height);
+    TLanczosResampler resampler(decoder.Width(), decoder.Height(), span_x, span_y, resized.pixels);
+    TLanczosFeed feed(decoder, resampler);
+    resized.warnings = decoding.Feed(feed);
+    return resized;
 }
 
 }  // namespace pixmora

@@ -1,6 +1,8 @@
 // The steps every file of a run goes through.
 #include "engine/run/file_resize.h"
 
+#include <utility>
+
 #include "engine/codec/picture_to_cover.h"
 #include "engine/resample/picture_for_box.h"
 #include "engine/resample/resize_to_ratio.h"
@@ -54,12 +56,16 @@ FileResult ResizeWithShare(const FileJob& job, WorkerMemory& kept, MemoryReserva
             result.shown = ReduceToShownSize(DecodeToCover(image, fit.width, fit.height),
                                              settings.box_width, settings.box_height);
         }
-        if (settings.filter == ResampleFilter::Lanczos)
-            ResizeWithLanczos(image, target, result.target_width, result.target_height);
-        else
-            ResizeToSize(image, target, result.target_width, result.target_height);
-        result.warnings = image.DecodeWarnings();
-        result.warning = image.FirstWarning();
+        // The pixels go back to the worker's target, whose memory they were written into,
+        // and are saved from there.
+        DecodedPicture resized =
+            settings.filter == ResampleFilter::Lanczos
+                ? ResizeWithLanczos(image, result.target_width, result.target_height,
+                                    std::move(target))
+                : ResizeToSize(image, result.target_width, result.target_height, std::move(target));
+        target = std::move(resized.pixels);
+        result.warnings = resized.warnings.count;
+        result.warning = std::move(resized.warnings.first);
         if (boxed && result.shown.Empty())
             result.shown = ReduceToShownSize(target, settings.box_width, settings.box_height);
     } catch (const std::exception& failure) {
@@ -84,7 +90,7 @@ FileResult ResizeWithShare(const FileJob& job, WorkerMemory& kept, MemoryReserva
             return result;
         }
         const auto hold = control.EnterSave();
-        result.pending = image.SaveToPendingFile(job.plan.output);
+        result.pending = image.SavePictureToPendingFile(target, job.plan.output);
         result.outcome = FileOutcome::Saved;
     } catch (const std::exception& failure) {
         result.outcome = FileOutcome::SaveFailed;

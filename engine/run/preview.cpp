@@ -64,15 +64,14 @@ PreviewResult MakePreview(const PreviewRequest& request, const BitmapLoader& bit
 
     try {
         if (given_up()) return Abandoned();
-        TPixelBuffer target;
-        ResizeToRatio(image, target, request.ratio);
+        const DecodedPicture resized = ResizeToRatio(image, request.ratio);
         // A missing data folder must not send the temporary file to the working folder.
         if (request.data_dir.empty()) return result;
         if (given_up()) return Abandoned();
         const std::string temporary = request.data_dir + kPreviewFileName;
-        image.SaveToFile(temporary);
-        result.measures.resized =
-            PictureMeasures{image.Width(), image.Height(), GetFileSizeBytes(temporary)};
+        image.SavePictureToFile(resized.pixels, temporary);
+        result.measures.resized = PictureMeasures{resized.pixels.Width(), resized.pixels.Height(),
+                                                  GetFileSizeBytes(temporary)};
     } catch (...) {
         // The resized copy stays unmeasured.
     }

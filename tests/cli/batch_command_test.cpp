@@ -884,7 +884,7 @@ TEST_F(BatchCommandTest, DamageIsToldWhateverTheSizeOfTheCopyAndTheFilter) {
     const std::string whole = test::MakeJpeg(test::Options(320, 240));
     TJPEGImage clean;
     clean.LoadFromMemory(reinterpret_cast<const uint8_t*>(whole.data()), whole.size());
-    const TPixelBuffer clean_picture = clean.DecodePicture();
+    const TPixelBuffer clean_picture = clean.DecodePicture().pixels;
     const std::string output = Root() + "/S/S/a.jpg";
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
@@ -894,7 +894,7 @@ TEST_F(BatchCommandTest, DamageIsToldWhateverTheSizeOfTheCopyAndTheFilter) {
             // The damage shows in the picture: it is more than changed bytes.
             TJPEGImage damaged;
             damaged.LoadFromFile(source);
-            const TPixelBuffer picture = damaged.DecodePicture();
+            const TPixelBuffer picture = damaged.DecodePicture().pixels;
             ASSERT_EQ(picture.Height(), clean_picture.Height());
             bool differs = false;
             for (int32_t y = 0; y < picture.Height() && !differs; ++y)

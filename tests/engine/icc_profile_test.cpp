@@ -78,10 +78,8 @@ size_t CountOf(const std::vector<int>& markers, int marker) {
 // Loads source from a file, halves it and saves it as the run does; returns the output.
 std::string ResizeFile(const TempFolder& folder, const std::string& source, TJPEGImage& image) {
     image.LoadFromFile(folder.WriteFile("in.jpg", source));
-    TPixelBuffer target;
-    ResizeToRatio(image, target, 50);
     const std::string out = folder.Slash() + "out.jpg";
-    image.SaveToFile(out);
+    image.SavePictureToFile(ResizeToRatio(image, 50).pixels, out);
     return ReadFile(out);
 }
 

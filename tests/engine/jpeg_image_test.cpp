@@ -1,5 +1,5 @@
-// Loading and decoding of JPEG files: header-only loads, the codec's error codes, colour
-// spaces the decoder turns into RGB.
+// Loading, decoding and saving JPEG files: header-only loads, the codec's error codes, colour
+// spaces the decoder turns into RGB, given pixels saved with what the load found.
 #include "engine/codec/jpeg_image.h"
 
 #include <cerrno>
@@ -50,7 +50,6 @@ TEST(TJPEGImage, LoadReadsOnlyTheHeader) {
     EXPECT_EQ(image.Width(), 37);
     EXPECT_EQ(image.Height(), 21);
     EXPECT_FALSE(image.ProgressiveEncoding());
-    EXPECT_TRUE(image.Picture().Empty());
 
     // Dimensions far beyond memory are fine at load: nothing is decoded yet. (Arithmetic
     // coding, which may hold a huge picture in a few bytes.)
@@ -162,7 +161,7 @@ TEST(TJPEGImage, TheLoadedFileIsMappedNotCopied) {
     for (const auto& [first, end] : MappingsOf(std::filesystem::canonical(path).string()))
         inside |= address >= first && address + loaded.size() <= end;
     EXPECT_TRUE(inside);
-    EXPECT_EQ(image.DecodePicture().Width(), 300);
+    EXPECT_EQ(image.DecodePicture().pixels.Width(), 300);
 
     // Unmapped once the image lets it go.
     image.LoadFromFile(folder.WriteFile("b.jpg", MakeJpeg(Options(8, 8))));
@@ -240,22 +239,19 @@ TEST(TJPEGImage, DamagedDataIsCountedWithLibjpegsFirstWarning) {
             SCOPED_TRACE(resized ? "resized" : "decoded");
             TJPEGImage image;
             image.LoadFromFile(path);
-            if (resized) {
-                TPixelBuffer target;
-                ResizeToRatio(image, target, 50);
-            } else {
-                EXPECT_EQ(image.DecodePicture().Height(), 240);
-            }
+            const DecodedPicture decoded =
+                resized ? ResizeToRatio(image, 50) : image.DecodePicture();
+            EXPECT_EQ(decoded.pixels.Height(), resized ? 120 : 240);
             if (c.damaged) {
-                EXPECT_GE(image.DecodeWarnings(), 1);
-                EXPECT_EQ(image.FirstWarning(), "Premature end of JPEG file");
+                EXPECT_GE(decoded.warnings.count, 1);
+                EXPECT_EQ(decoded.warnings.first, "Premature end of JPEG file");
             } else {
-                EXPECT_EQ(image.DecodeWarnings(), 0);
-                EXPECT_EQ(image.FirstWarning(), "");
+                EXPECT_EQ(decoded.warnings.count, 0);
+                EXPECT_EQ(decoded.warnings.first, "");
             }
-            // A new load starts clean.
+            // Each decoding tells its own: a clean one after a damaged one tells nothing.
             image.LoadFromFile(folder.WriteFile("fine.jpg", MakeJpeg({})));
-            EXPECT_EQ(image.DecodeWarnings(), 0);
+            EXPECT_EQ(image.DecodePicture().warnings.count, 0);
         }
     }
 }
@@ -268,7 +264,36 @@ TEST(TJPEGImage, CopiesShareTheLoadedBytes) {
     EXPECT_EQ(copy.EncodedBytes().data(), image.EncodedBytes().data());
     image.LoadFromFile(folder.WriteFile("b.jpg", MakeJpeg(Options(8, 8))));
     EXPECT_EQ(copy.Width(), 64);  // the copy keeps what it had
-    EXPECT_EQ(copy.DecodePicture().Width(), 64);
+    EXPECT_EQ(copy.DecodePicture().pixels.Width(), 64);
+}
+
+// A save encodes the pixels it is given, whatever made them, with the scan mode and the
+// orientation the load found; the object then holds the saved file, and a second save from
+// the same load carries the same.
+TEST(TJPEGImage, SavedPixelsCarryWhatTheLoadFound) {
+    TempFolder folder;
+    JpegOptions options = Progressive(Options(64, 48));
+    options.app_segments.push_back(test::ExifOrientationSegment(6));
+    TJPEGImage image;
+    image.LoadFromFile(folder.WriteFile("a.jpg", MakeJpeg(options)));
+    const TPixelBuffer whole = image.DecodePicture().pixels;
+    const TPixelBuffer reduced = image.DecodePicture(4).pixels;
+    const std::string out = folder.Slash() + "out.jpg";
+    EXPECT_EQ(JpegErrorCode([&] { image.SavePictureToFile(TPixelBuffer(), out); }), 42);
+    for (const TPixelBuffer* pixels : {&whole, &reduced}) {
+        SCOPED_TRACE(pixels->Width());
+        image.SavePictureToFile(*pixels, out);
+        const std::string saved = test::ReadFile(out);
+        const TByteView held = image.EncodedBytes();
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(held.data()), held.size()), saved);
+        EXPECT_EQ(image.Width(), pixels->Width());
+        TJPEGImage check;
+        check.LoadFromFile(out);
+        EXPECT_EQ(check.Width(), pixels->Width());
+        EXPECT_EQ(check.Height(), pixels->Height());
+        EXPECT_TRUE(check.ProgressiveEncoding());
+        EXPECT_EQ(check.Orientation(), 6);
+    }
 }
 
 // The decoded pixel at x, y against the maker's pattern, with room for JPEG's losses.
@@ -295,7 +320,7 @@ TEST(TJPEGImage, DecodesColourSpacesToRgb) {
         SCOPED_TRACE(c.name);
         TJPEGImage image;
         image.LoadFromFile(folder.WriteFile("c.jpg", MakeJpeg(c.options)));
-        const TPixelBuffer picture = image.DecodePicture();
+        const TPixelBuffer picture = image.DecodePicture().pixels;
         ASSERT_EQ(picture.Width(), 48);
         ASSERT_EQ(picture.Height(), 40);
         // Inside the flat checker squares, away from edges that ring.
@@ -308,7 +333,7 @@ TEST(TJPEGImage, GrayFilesDecodeToDitheredGrayLevels) {
     TempFolder folder;
     TJPEGImage image;
     image.LoadFromFile(folder.WriteFile("g.jpg", MakeJpeg(Options(200, 30, 1))));
-    const TPixelBuffer picture = image.DecodePicture();
+    const TPixelBuffer picture = image.DecodePicture().pixels;
     bool seen[256] = {};
     for (int y = 0; y < picture.Height(); ++y)
         for (int x = 0; x < picture.Width(); ++x) {

@@ -107,9 +107,7 @@ std::string Resize(const TempFolder& folder, const std::string& bytes, TJPEGImag
                    bool keep_metadata) {
     image.SetSaveChoices({90, keep_metadata});
     image.LoadFromFile(folder.WriteFile("in.jpg", bytes));
-    TPixelBuffer target;
-    ResizeToRatio(image, target, 50);
-    image.SaveToFile(folder.Slash() + "out.jpg");
+    image.SavePictureToFile(ResizeToRatio(image, 50).pixels, folder.Slash() + "out.jpg");
     return test::ReadFile(folder.Slash() + "out.jpg");
 }
 

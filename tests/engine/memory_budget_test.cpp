@@ -81,17 +81,16 @@ TEST(MemoryBudget, CountsTheTargetAndTheWholeImageCoefficients) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TJPEGImage image;
-        TPixelBuffer target;
         Load(image, MakeJpeg(c.options));
         image.SetMemoryBudget(c.budget);
         if (c.fits) {
             EXPECT_NO_THROW(image.DecodePicture());
-            EXPECT_NO_THROW(ResizeToRatio(image, target, 100));
-            EXPECT_EQ(image.Width(), 1024);
+            DecodedPicture resized;
+            EXPECT_NO_THROW(resized = ResizeToRatio(image, 100));
+            EXPECT_EQ(resized.pixels.Width(), 1024);
         } else {
             EXPECT_THROW(image.DecodePicture(), EOutOfMemory);
-            EXPECT_THROW(ResizeToRatio(image, target, 100), EOutOfMemory);
-            EXPECT_TRUE(target.Empty());
+            EXPECT_THROW(ResizeToRatio(image, 100), EOutOfMemory);
             EXPECT_FALSE(image.EncodedBytes().empty());
         }
     }
@@ -101,7 +100,7 @@ TEST(MemoryBudget, AReducedDecodeCountsTheReducedPicture) {
     TJPEGImage image;
     Load(image, MakeJpeg(Plain(Options(1024, 768))));
     image.SetMemoryBudget(128 * 3 * 96 + kMiB / 2);  // an eighth each way, and its rows
-    EXPECT_EQ(image.DecodePicture(1).Width(), 128);
+    EXPECT_EQ(image.DecodePicture(1).pixels.Width(), 128);
     EXPECT_THROW(image.DecodePicture(), EOutOfMemory);
 }
 
@@ -140,15 +139,14 @@ TEST(MemoryBudget, TheLanczosFilterCountsItsRowsAndWeights) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TJPEGImage image;
-        TPixelBuffer target;
         Load(image, MakeJpeg(c.options));
         image.SetMemoryBudget(c.budget);
         if (c.fits) {
-            EXPECT_NO_THROW(ResizeWithLanczos(image, target, 256, 192));
-            EXPECT_EQ(image.Width(), 256);
+            DecodedPicture resized;
+            EXPECT_NO_THROW(resized = ResizeWithLanczos(image, 256, 192));
+            EXPECT_EQ(resized.pixels.Width(), 256);
         } else {
-            EXPECT_THROW(ResizeWithLanczos(image, target, 256, 192), EOutOfMemory);
-            EXPECT_TRUE(target.Empty());
+            EXPECT_THROW(ResizeWithLanczos(image, 256, 192), EOutOfMemory);
             EXPECT_FALSE(image.EncodedBytes().empty());
         }
     }
@@ -176,18 +174,16 @@ TEST(MemoryBudget, HugeHeadersOverAFewHundredBytesFailBeforeAllocating) {
             WithFrameSize(MakeJpeg(test::Arithmetic(c.options)), c.width, c.height);
         EXPECT_LT(bytes.size(), 1000u);
         TJPEGImage image;
-        TPixelBuffer target;
         Load(image, bytes);
         EXPECT_EQ(image.Width(), c.width);
         image.SetMemoryBudget(uint64_t{1} << 30);
         const uint64_t peak_before = PeakResidentBytes();
-        EXPECT_THROW(ResizeToRatio(image, target, c.ratio), EOutOfMemory);
+        EXPECT_THROW(ResizeToRatio(image, c.ratio), EOutOfMemory);
         EXPECT_THROW(image.DecodePicture(), EOutOfMemory);
-        EXPECT_THROW(ResizeWithLanczos(image, target, ScaleDimension(c.width, c.ratio / 100.0),
+        EXPECT_THROW(ResizeWithLanczos(image, ScaleDimension(c.width, c.ratio / 100.0),
                                        ScaleDimension(c.height, c.ratio / 100.0)),
                      EOutOfMemory);
         EXPECT_LT(PeakResidentBytes() - peak_before, 64 * kMiB);
-        EXPECT_TRUE(target.Empty());
     }
 }
 

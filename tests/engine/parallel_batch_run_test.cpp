@@ -205,10 +205,8 @@ TEST_F(ParallelBatchRunTest, TheLanczosFilterWritesWhatItsResizeGives) {
     const std::string out = Folder("Out");
     EXPECT_EQ(Run(2, out), 1);
     TJPEGImage image;
-    TPixelBuffer target;
     image.LoadFromFile(path);
-    ResizeWithLanczos(image, target, 40, 30);
-    image.SaveToFile(Root() + "/expected.jpg");
+    image.SavePictureToFile(ResizeWithLanczos(image, 40, 30).pixels, Root() + "/expected.jpg");
     EXPECT_EQ(test::ReadFile(out + "/L/p.jpg"), test::ReadFile(Root() + "/expected.jpg"));
 }
 

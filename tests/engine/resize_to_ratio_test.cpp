@@ -1,10 +1,12 @@
 // The resize step end to end: target sizes, streamed sampling equal to a whole decode and
-// stretch, the encoded output's format, and what cannot be resized.
+// stretch, a resize leaving the loaded file as it was, the encoded output's format, and what
+// cannot be resized.
 #include "engine/resample/resize_to_ratio.h"
 
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include "engine/codec/jpeg_errors.h"
 #include "engine/core/errors.h"
 #include "engine/resample/nearest_neighbour.h"
+#include "engine/resample/resize_with_lanczos.h"
 #include "engine/resample/scale_dimension.h"
 #include "support/jpeg_maker.h"
 #include "support/temp_folder.h"
@@ -93,13 +96,14 @@ constexpr int kChrominance[64] = {17, 18, 24, 47, 99, 99, 99, 99, 18, 21, 26, 66
                                   99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
                                   99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99};
 
-// Loads bytes from a file in folder, resizes by ratio and saves; returns the output bytes.
+// Loads bytes from a file in folder, resizes by ratio into target's memory and saves the
+// result, left in target; returns the output bytes.
 std::string ResizeFile(const TempFolder& folder, const std::string& source, int ratio,
                        TJPEGImage& image, TPixelBuffer& target) {
     image.LoadFromFile(folder.WriteFile("in.jpg", source));
-    ResizeToRatio(image, target, ratio);
+    target = ResizeToRatio(image, ratio, std::move(target)).pixels;
     const std::string out = folder.Slash() + "out.jpg";
-    image.SaveToFile(out);
+    image.SavePictureToFile(target, out);
     return ReadFile(out);
 }
 
@@ -115,12 +119,20 @@ bool SamePixels(const TPixelBuffer& a, const TPixelBuffer& b) {
 bool ResizeMatchesWholeDecode(const std::string& path, int ratio, TJPEGImage& image,
                               TPixelBuffer& target) {
     image.LoadFromFile(path);
-    const TPixelBuffer whole = image.DecodePicture();
-    ResizeToRatio(image, target, ratio);
+    const TPixelBuffer whole = image.DecodePicture().pixels;
+    target = ResizeToRatio(image, ratio, std::move(target)).pixels;
     TPixelBuffer expected;
     expected.SetSize(target.Width(), target.Height());
     StretchNearest(whole, expected);
-    return SamePixels(image.Picture(), expected);
+    return SamePixels(target, expected);
+}
+
+// A copy of picture with pixels of its own.
+TPixelBuffer Snapshot(const TPixelBuffer& picture) {
+    TPixelBuffer copy;
+    copy.SetSize(picture.Width(), picture.Height());
+    StretchNearest(picture, copy);
+    return copy;
 }
 
 TEST(ResizeToRatio, HalvesA4000By3000Picture) {
@@ -129,8 +141,8 @@ TEST(ResizeToRatio, HalvesA4000By3000Picture) {
     TPixelBuffer target;
     const std::string out =
         ResizeFile(folder, MakeJpeg(Plain(Options(4000, 3000))), 50, image, target);
-    EXPECT_EQ(image.Width(), 2000);
-    EXPECT_EQ(image.Height(), 1500);
+    EXPECT_EQ(target.Width(), 2000);
+    EXPECT_EQ(target.Height(), 1500);
     const OutputHeader header = ReadOutputHeader(out);
     EXPECT_EQ(header.width, 2000);
     EXPECT_EQ(header.height, 1500);
@@ -154,8 +166,13 @@ TEST(ResizeToRatio, StreamedSamplingEqualsWholeDecodeAndStretch) {
         const std::string path = folder.WriteFile("s.jpg", MakeJpeg(source.options));
         for (int ratio : ratios) {
             SCOPED_TRACE(std::string(source.name) + " at " + std::to_string(ratio));
+            const size_t memory = target.Capacity();
+            const uint8_t* pixels = memory != 0 ? std::as_const(target).Row(0) : nullptr;
             EXPECT_TRUE(ResizeMatchesWholeDecode(path, ratio, image, target));
-            EXPECT_TRUE(image.Picture().SharesPixelsWith(target));
+            // The memory given is written into when it is large enough.
+            if (TPixelBuffer::ByteCount(target.Width(), target.Height()) <= memory) {
+                EXPECT_EQ(std::as_const(target).Row(0), pixels);
+            }
         }
     }
 }
@@ -225,31 +242,45 @@ TEST(ResizeToSize, StreamedSamplingEqualsWholeDecodeAndStretch) {
             SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height) +
                          (options.progressive ? " progressive" : ""));
             image.LoadFromFile(path);
-            const TPixelBuffer whole = image.DecodePicture();
-            ResizeToSize(image, target, size.width, size.height);
-            EXPECT_EQ(image.Width(), size.width);
-            EXPECT_EQ(image.Height(), size.height);
+            const TPixelBuffer whole = image.DecodePicture().pixels;
+            target = ResizeToSize(image, size.width, size.height, std::move(target)).pixels;
+            EXPECT_EQ(target.Width(), size.width);
+            EXPECT_EQ(target.Height(), size.height);
             TPixelBuffer expected;
             expected.SetSize(size.width, size.height);
             StretchNearest(whole, expected);
-            EXPECT_TRUE(SamePixels(image.Picture(), expected));
+            EXPECT_TRUE(SamePixels(target, expected));
         }
     }
 }
 
-TEST(ResizeToRatio, ResizingTwiceStretchesTheHeldPicture) {
+// A resize only reads the loaded file: every resize of it starts from the file, the image
+// keeps its bytes and size, and memory offered for the result while another picture shares
+// it leaves that picture as it was.
+TEST(ResizeToRatio, ResizingAgainStartsFromTheLoadedFile) {
+    using Resize = DecodedPicture (*)(const TJPEGImage&, int32_t, int32_t, TPixelBuffer);
+    const std::pair<const char*, Resize> filters[] = {{"nearest", ResizeToSize},
+                                                      {"lanczos", ResizeWithLanczos}};
     TempFolder folder;
     TJPEGImage image;
-    TPixelBuffer target;
     image.LoadFromFile(folder.WriteFile("a.jpg", MakeJpeg(Options(80, 60))));
-    ResizeToRatio(image, target, 50);
-    const TPixelBuffer first = image.Picture();
-    ResizeToRatio(image, target, 200);  // target shares the source's pixels here
-    EXPECT_EQ(image.Width(), 80);
-    TPixelBuffer expected;
-    expected.SetSize(80, 60);
-    StretchNearest(first, expected);
-    EXPECT_TRUE(SamePixels(image.Picture(), expected));
+    const TByteView loaded = image.EncodedBytes();
+    for (const auto& [name, resize] : filters) {
+        SCOPED_TRACE(name);
+        const DecodedPicture first = resize(image, 40, 30, TPixelBuffer());
+        const TPixelBuffer before = Snapshot(first.pixels);
+        // The first result's memory is offered while it still holds that result.
+        const DecodedPicture enlarged = resize(image, 160, 120, first.pixels);
+        EXPECT_TRUE(SamePixels(first.pixels, before));
+        EXPECT_EQ(enlarged.pixels.Width(), 160);
+        EXPECT_EQ(image.Width(), 80);
+        EXPECT_EQ(image.Height(), 60);
+        EXPECT_EQ(image.EncodedBytes().data(), loaded.data());
+        EXPECT_EQ(image.EncodedBytes().size(), loaded.size());
+        // Not a reduction of the enlarged result: the same pixels as the first time.
+        const DecodedPicture again = resize(image, 40, 30, enlarged.pixels);
+        EXPECT_TRUE(SamePixels(again.pixels, before));
+    }
 }
 
 TEST(ResizeToRatio, OutputKeepsTheSourceScanModeAndTheFixedFormat) {
@@ -336,7 +367,7 @@ TEST(ResizeToRatio, GraySourceGivesAColourFileOfGrayPixels) {
     TPixelBuffer target;
     const std::string out = ResizeFile(folder, MakeJpeg(Options(64, 64, 1)), 100, image, target);
     EXPECT_EQ(ReadOutputHeader(out).components, 3);
-    const uint8_t* pixel = image.Picture().Row(10) + 3 * 20;
+    const uint8_t* pixel = target.Row(10) + 3 * 20;
     EXPECT_EQ(pixel[0], pixel[1]);
     EXPECT_EQ(pixel[1], pixel[2]);
 }
@@ -362,11 +393,9 @@ TEST(ResizeToRatio, TargetsWithoutPixelsOrTooLargeFailBeforeDecoding) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TJPEGImage image;
-        TPixelBuffer target;
         image.LoadFromFile(folder.WriteFile("a.jpg", c.bytes));
-        EXPECT_THROW(ResizeToRatio(image, target, c.ratio), EOutOfMemory);
-        EXPECT_TRUE(target.Empty());
-        // Nothing was taken as content: the loaded file is still there.
+        EXPECT_THROW(ResizeToRatio(image, c.ratio), EOutOfMemory);
+        // The loaded file is still there.
         EXPECT_FALSE(image.EncodedBytes().empty());
     }
 }
@@ -374,15 +403,14 @@ TEST(ResizeToRatio, TargetsWithoutPixelsOrTooLargeFailBeforeDecoding) {
 TEST(ResizeToRatio, TooWideForTheEncoderLeavesNoFileAndKeepsAnOldOne) {
     TempFolder folder;
     TJPEGImage image;
-    TPixelBuffer target;
     image.LoadFromFile(folder.WriteFile("wide.jpg", MakeJpeg(Plain(Options(40000, 100)))));
-    ResizeToRatio(image, target, 200);
-    EXPECT_EQ(image.Width(), 80000);
+    const DecodedPicture wide = ResizeToRatio(image, 200);
+    EXPECT_EQ(wide.pixels.Width(), 80000);
     for (const bool existing : {false, true}) {
         const std::string out = folder.Slash() + "out.jpg";
         if (existing) folder.WriteFile("out.jpg", "previous result");
         try {
-            image.SaveToFile(out);
+            image.SavePictureToFile(wide.pixels, out);
             ADD_FAILURE() << "encoded an 80000-pixel-wide picture";
         } catch (const EJPEG& error) {
             EXPECT_STREQ(error.what(), "Erreur JPEG #41");
@@ -404,7 +432,7 @@ TEST(ResizeToRatio, EmptyFileFailsToDecode) {
     target.SetSize(10, 10);
     image.LoadFromFile(folder.WriteFile("empty.jpg", ""));
     // 0 x 0 cannot be allocated; the same failure the run reports for any target.
-    EXPECT_THROW(ResizeToRatio(image, target, 50), std::exception);
+    EXPECT_THROW(ResizeToRatio(image, 50, std::move(target)), std::exception);
 }
 
 TEST(ResizeToRatio, RealProgressivePhotographShrunkHard) {
@@ -423,17 +451,16 @@ TEST(ResizeToRatio, RealPhotograph) {
     if (!std::filesystem::exists(photo)) GTEST_SKIP() << photo << " is not installed";
     TempFolder folder;
     TJPEGImage image;
-    TPixelBuffer target;
     image.LoadFromFile(photo);
     const int32_t width = image.Width(), height = image.Height();
-    const TPixelBuffer whole = image.DecodePicture();
-    ResizeToRatio(image, target, 50);
+    const TPixelBuffer whole = image.DecodePicture().pixels;
+    const DecodedPicture half = ResizeToRatio(image, 50);
     TPixelBuffer expected;
     expected.SetSize(width / 2, height / 2);
     StretchNearest(whole, expected);
-    EXPECT_TRUE(SamePixels(image.Picture(), expected));
+    EXPECT_TRUE(SamePixels(half.pixels, expected));
     const std::string out = folder.Slash() + "Storm.jpg";
-    image.SaveToFile(out);
+    image.SavePictureToFile(half.pixels, out);
     const OutputHeader header = ReadOutputHeader(ReadFile(out));
     EXPECT_EQ(header.width, width / 2);
     EXPECT_EQ(header.height, height / 2);

@@ -1,6 +1,6 @@
-// The Lanczos-3 resize against a direct double-precision Lanczos-3 computed here: held
-// pictures of awkward sizes, real files at every reduced decode scale, gray levels kept,
-// damaged data told, and a zone plate that nearest-neighbour sampling aliases.
+// The Lanczos-3 resize against a direct double-precision Lanczos-3 computed here: pictures
+// of awkward sizes fed to the resampler row by row, real files at every reduced decode scale, gray
+// levels kept, damaged data told, and a zone plate that nearest-neighbour sampling aliases.
 #include "engine/resample/resize_with_lanczos.h"
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include "engine/codec/jpeg_decompress_object.h"
 #include "engine/codec/jpeg_errors.h"
 #include "engine/core/errors.h"
+#include "engine/resample/lanczos_resampler.h"
 #include "engine/resample/resize_to_ratio.h"
 #include "engine/resample/scale_dimension.h"
 #include "support/jpeg_maker.h"
@@ -182,7 +183,17 @@ Picture GrayDecode(const std::string& bytes, int eighths) {
     return picture;
 }
 
-TEST(ResizeWithLanczos, HeldPicturesMatchADirectLanczos3) {
+// source's rows fed to the resampler in order, its whole size the picture.
+TPixelBuffer Resample(const TPixelBuffer& source, int width, int height) {
+    TPixelBuffer target;
+    target.SetSize(width, height);
+    TLanczosResampler resampler(source.Width(), source.Height(), source.Width(), source.Height(),
+                                target);
+    for (int32_t y = 0; y < source.Height(); ++y) resampler.AddRow(source.Row(y));
+    return target;
+}
+
+TEST(ResizeWithLanczos, PicturesFedRowByRowMatchADirectLanczos3) {
     struct Case {
         const char* name;
         int source_width, source_height, width, height;
@@ -204,28 +215,11 @@ TEST(ResizeWithLanczos, HeldPicturesMatchADirectLanczos3) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Picture source = Detailed(c.source_width, c.source_height, 7);
-        TJPEGImage image;
-        image.Assign(ToBuffer(source));
-        TPixelBuffer target;
-        ResizeWithLanczos(image, target, c.width, c.height);
-        EXPECT_EQ(image.Width(), c.width);
-        EXPECT_EQ(image.Height(), c.height);
-        EXPECT_TRUE(image.Picture().SharesPixelsWith(target));
+        const TPixelBuffer target = Resample(ToBuffer(source), c.width, c.height);
         EXPECT_LE(MaxDifference(
                       target, Lanczos3(source, c.source_width, c.source_height, c.width, c.height)),
                   c.tolerance);
     }
-}
-
-TEST(ResizeWithLanczos, APictureSharingTheTargetsPixelsIsResizedAgain) {
-    const Picture source = Detailed(90, 70, 3);
-    TJPEGImage image;
-    image.Assign(ToBuffer(source));
-    TPixelBuffer target;
-    ResizeWithLanczos(image, target, 45, 35);
-    const Picture half = FromBuffer(target);
-    ResizeWithLanczos(image, target, 20, 15);
-    EXPECT_LE(MaxDifference(target, Lanczos3(half, 45, 35, 20, 15)), 1);
 }
 
 // Each file is filtered from the decode at the scale that leaves the filter a factor of at
@@ -261,14 +255,13 @@ TEST(ResizeWithLanczos, FilesAreFilteredFromTheReducedDecode) {
         const int height = ScaleDimension(image.Height(), c.ratio / 100.0);
         const Picture decoded = c.options.components == 1
                                     ? GrayDecode(bytes, c.eighths)
-                                    : FromBuffer(image.DecodePicture(c.eighths));
+                                    : FromBuffer(image.DecodePicture(c.eighths).pixels);
         const Picture expected = Lanczos3(decoded, c.options.width * c.eighths / 8.0,
                                           c.options.height * c.eighths / 8.0, width, height);
-        TPixelBuffer target;
-        ResizeWithLanczos(image, target, width, height);
-        EXPECT_EQ(image.DecodeWarnings(), 0);
-        EXPECT_TRUE(image.EncodedBytes().empty());
-        EXPECT_LE(MaxDifference(target, expected), 1);
+        const DecodedPicture resized = ResizeWithLanczos(image, width, height);
+        EXPECT_EQ(resized.warnings.count, 0);
+        EXPECT_FALSE(image.EncodedBytes().empty());
+        EXPECT_LE(MaxDifference(resized.pixels, expected), 1);
     }
 }
 
@@ -276,9 +269,8 @@ TEST(ResizeWithLanczos, GrayLevelsAreNotDithered) {
     const std::string bytes = MakeJpeg(Options(64, 40, 1));
     TJPEGImage image;
     Load(image, bytes);
-    const TPixelBuffer dithered = image.DecodePicture();
-    TPixelBuffer target;
-    ResizeWithLanczos(image, target, 64, 40);
+    const TPixelBuffer dithered = image.DecodePicture().pixels;
+    const TPixelBuffer target = ResizeWithLanczos(image, 64, 40).pixels;
     // At the same size the filter keeps the pixels: the exact decode, which the window's
     // 236 dithered levels are not.
     EXPECT_EQ(MaxDifference(target, GrayDecode(bytes, 8)), 0);
@@ -289,21 +281,18 @@ TEST(ResizeWithLanczos, DamagedDataIsNotedAndFilteredAllTheSame) {
     const std::string whole = MakeJpeg(Options(200, 160));
     TJPEGImage image;
     Load(image, whole.substr(0, whole.size() / 2));
-    TPixelBuffer target;
-    ResizeWithLanczos(image, target, 50, 40);
-    EXPECT_EQ(image.Width(), 50);
-    EXPECT_GT(image.DecodeWarnings(), 0);
-    EXPECT_EQ(image.FirstWarning(), "Premature end of JPEG file");
+    const DecodedPicture resized = ResizeWithLanczos(image, 50, 40);
+    EXPECT_EQ(resized.pixels.Width(), 50);
+    EXPECT_GT(resized.warnings.count, 0);
+    EXPECT_EQ(resized.warnings.first, "Premature end of JPEG file");
 }
 
 TEST(ResizeWithLanczos, WhatCannotBeResizedFailsBeforeDecoding) {
     TJPEGImage image;
-    TPixelBuffer target;
-    EXPECT_THROW(ResizeWithLanczos(image, target, 10, 10), EJPEG);
+    EXPECT_THROW(ResizeWithLanczos(image, 10, 10), EJPEG);
     Load(image, MakeJpeg(Options(64, 48)));
-    EXPECT_THROW(ResizeWithLanczos(image, target, 0, 12), EOutOfMemory);
-    EXPECT_THROW(ResizeWithLanczos(image, target, 16, -1), EOutOfMemory);
-    EXPECT_TRUE(target.Empty());
+    EXPECT_THROW(ResizeWithLanczos(image, 0, 12), EOutOfMemory);
+    EXPECT_THROW(ResizeWithLanczos(image, 16, -1), EOutOfMemory);
     EXPECT_FALSE(image.EncodedBytes().empty());
 }
 
@@ -331,11 +320,9 @@ TEST(ResizeWithLanczos, AZonePlateIsReducedWithoutAliasing) {
     const Picture ideal = Lanczos3(plate, kSize, kSize, kTarget, kTarget);
 
     TJPEGImage image;
-    TPixelBuffer nearest, lanczos;
     Load(image, bytes);
-    ResizeToRatio(image, nearest, 25);
-    Load(image, bytes);
-    ResizeWithLanczos(image, lanczos, kTarget, kTarget);
+    const TPixelBuffer nearest = ResizeToRatio(image, 25).pixels;
+    const TPixelBuffer lanczos = ResizeWithLanczos(image, kTarget, kTarget).pixels;
     const double nearest_db = Psnr(nearest, ideal);
     const double lanczos_db = Psnr(lanczos, ideal);
     RecordProperty("nearest_psnr", std::to_string(nearest_db));

@@ -203,30 +203,28 @@ int ConsumeChosen(const uint8_t* data, size_t size, bool keep_metadata) {
     if (consumers.box_first || consumers.box_only) {
         const TPixelBuffer shown = PictureForBox(image, box_width, box_height);
         // A reduced decode leaves the loaded file as it was.
-        if (!image.Picture().Empty() || image.EncodedBytes().size() != file_size) __builtin_trap();
+        if (image.EncodedBytes().size() != file_size) __builtin_trap();
         if (consumers.box_only) {
             if (!shown.Empty()) EncodeAndCheck(image, shown, keep_metadata);
             return 0;
         }
     }
 
-    TPixelBuffer target;
+    DecodedPicture resized;
     try {
-        if (consumers.lanczos)
-            ResizeWithLanczos(image, target, target_width, target_height);
-        else
-            ResizeToSize(image, target, target_width, target_height);
+        resized = consumers.lanczos ? ResizeWithLanczos(image, target_width, target_height)
+                                    : ResizeToSize(image, target_width, target_height);
     } catch (const EJPEG&) {
         return 0;
     } catch (const EOutOfMemory&) {
-        // Nothing was taken as content.
-        if (!image.Picture().Empty() || image.EncodedBytes().size() != file_size) __builtin_trap();
+        // A resize only reads the loaded file.
+        if (image.EncodedBytes().size() != file_size) __builtin_trap();
         return 0;
     }
-    if (image.Width() != target_width || image.Height() != target_height ||
-        !image.Picture().SharesPixelsWith(target))
+    if (resized.pixels.Width() != target_width || resized.pixels.Height() != target_height ||
+        image.EncodedBytes().size() != file_size)
         __builtin_trap();
-    EncodeAndCheck(image, image.Picture(), keep_metadata);
+    EncodeAndCheck(image, resized.pixels, keep_metadata);
     return 0;
 }
 
@@ -265,21 +263,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool refused = SurelyRefused(image, target_width, target_height);
     if (static_cast<uint64_t>(width) * static_cast<uint64_t>(height) > kLargestDecoded && !refused)
         return 0;
-    TPixelBuffer target;
+    DecodedPicture resized;
     try {
-        ResizeToRatio(image, target, ratio);
+        resized = ResizeToRatio(image, ratio);
     } catch (const EJPEG&) {
         return 0;
     } catch (const EOutOfMemory&) {
-        // Nothing was taken as content.
-        if (!image.Picture().Empty() || image.EncodedBytes().size() != file_size) __builtin_trap();
+        // A resize only reads the loaded file.
+        if (image.EncodedBytes().size() != file_size) __builtin_trap();
         return 0;
     }
     if (refused) __builtin_trap();
-    if (image.Width() != target_width || image.Height() != target_height ||
-        !image.Picture().SharesPixelsWith(target))
+    if (resized.pixels.Width() != target_width || resized.pixels.Height() != target_height ||
+        image.EncodedBytes().size() != file_size)
         __builtin_trap();
 
-    EncodeAndCheck(image, image.Picture(), keep_metadata);
+    EncodeAndCheck(image, resized.pixels, keep_metadata);
     return 0;
 }
