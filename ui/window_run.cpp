@@ -38,6 +38,7 @@ void TWindowRun::Begin(const FileSettings& settings, int32_t count, int jobs, Fi
     settings_ = settings;
     cleared_ = false;
     latest_.reset();
+    progress_pending_ = false;
     try {
         view_.RefreshFileList();
     } catch (...) {
@@ -84,6 +85,7 @@ void TWindowRun::ListCleared() {
     // files still in progress leave it so.
     cleared_ = true;
     latest_.reset();
+    progress_pending_ = false;
     if (run_) run_->EndList();
     view_.ShowRunProgress(0, 0, true);
 }
@@ -128,8 +130,11 @@ void TWindowRun::FileDone(int32_t index, const TListe_File& entry, const FileRes
         if (view_.ListsFileAt(index, entry.FullName)) view_.MarkLineProcessed(index);
         if (cleared_) return;
         file.resized = true;
-        latest_ = std::move(file);
+        // A file the workers made no picture of (they make one at the screen's pace) leaves
+        // the latest one shown; the progress counts it all the same.
+        if (!result.measured || !result.shown.Empty()) latest_ = std::move(file);
         latest_processed_ = processed;
+        progress_pending_ = true;
         return;
     }
     // The files before it first, then this one as it stands, then why: the file itself is
@@ -164,11 +169,13 @@ RunFileShown TWindowRun::Shown(const Latest& file) const {
 }
 
 void TWindowRun::ShowLatest() {
-    if (!latest_) return;
-    const Latest file = std::move(*latest_);
-    latest_.reset();
-    view_.ShowRunFile(Shown(file));
-    view_.ShowRunProgress(latest_processed_, file_count_, false);
+    if (latest_) {
+        const Latest file = std::move(*latest_);
+        latest_.reset();
+        view_.ShowRunFile(Shown(file));
+    }
+    if (progress_pending_) view_.ShowRunProgress(latest_processed_, file_count_, false);
+    progress_pending_ = false;
 }
 
 void TWindowRun::Wake() {

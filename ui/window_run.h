@@ -147,6 +147,7 @@ private:
     // screen's pace, not one picture and one repaint per file.
     std::optional<Latest> latest_;
     int32_t latest_processed_ = 0;
+    bool progress_pending_ = false;
     // The workers' wakes: one queued call at a time, at most one a show interval. Declared
     // before the run, whose workers may still wake it while they stop.
     std::atomic<bool> woken_{false};

@@ -21,6 +21,9 @@ constexpr int32_t kDoneAhead = 32;
 // How long a worker without a file keeps its memory: far longer than the owner takes to
 // start the next file, short beside a box waiting for the user.
 constexpr std::chrono::milliseconds kIdleBeforeRelease{250};
+// How often a file's picture is made for the owner to show while files keep coming: about
+// a screen's frame.
+constexpr std::chrono::milliseconds kPictureInterval{16};
 
 // Clears a flag when the scope is left, exceptions included.
 class FlagSetter {
@@ -89,13 +92,32 @@ void BatchRun::Work() {
         highest_taken_ = std::max(highest_taken_, job.index);
         lock.unlock();
         if (options_.gate) options_.gate->Pass(job.index);
-        FileResult result = ResizeListedFile(job, kept, memory_, control_, &folders_);
+        FileResult result = ResizeListedFile(job, kept, memory_, control_, &folders_,
+                                             [this, &job] { return PictureWanted(job.index); });
         lock.lock();
         done_.emplace(job.index, std::move(result));
         lock.unlock();
         view_.Wake();
         lock.lock();
     }
+}
+
+bool BatchRun::PictureWanted(int32_t index) {
+    // The last file of the list, and one after which no file is queued (the run may pause
+    // or end here), is the one the owner shows last.
+    if (index == count_ - 1) return true;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (NextJob() == jobs_.end()) return true;
+    }
+    // Otherwise at the screen's pace: a picture of a small file can cost more than its
+    // resize, and the owner shows only the latest one.
+    const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
+    int64_t last = last_picture_ms_.load();
+    if (last != kNoPicture && now - last < kPictureInterval.count()) return false;
+    return last_picture_ms_.compare_exchange_strong(last, now);
 }
 
 std::deque<FileJob>::iterator BatchRun::NextJob() {

@@ -15,6 +15,8 @@
 // The owner drives the run by calling Pump whenever the view's Wake asks for it.
 #pragma once
 
+#include <atomic>
+#include <climits>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -83,6 +85,8 @@ private:
     bool Deliver();  // one file shown; false when the next one is not done yet
     void StartFiles();
     bool Ended() const;
+    // Whether the worker that resized the file at index makes its picture for the owner.
+    bool PictureWanted(int32_t index);
     // Under mutex_: the queued file a worker may take now; jobs_.end() when none.
     std::deque<FileJob>::iterator NextJob();
     // No file begins but those passed over for one already begun.
@@ -121,6 +125,10 @@ private:
     std::condition_variable work_;
     std::deque<FileJob> jobs_;  // queued, in the order the workers take them
     int32_t highest_taken_ = -1;
+
+    // When a worker last made a file's picture (steady clock, ms).
+    static constexpr int64_t kNoPicture = INT64_MIN;
+    std::atomic<int64_t> last_picture_ms_{kNoPicture};
     std::map<int32_t, FileResult> done_;
     bool quitting_ = false;
 

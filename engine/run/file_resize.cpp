@@ -15,7 +15,8 @@ namespace {
 
 // The file's steps; share is the file's part of memory once taken.
 FileResult ResizeWithShare(const FileJob& job, WorkerMemory& kept, MemoryReservation& share,
-                           MemoryPool& memory, RunControl& control, OutputFolders* folders) {
+                           MemoryPool& memory, RunControl& control, OutputFolders* folders,
+                           const std::function<bool()>& picture_wanted) {
     TJPEGImage& image = kept.Image();
     TPixelBuffer& target = kept.Target();
     FileResult result;
@@ -48,14 +49,6 @@ FileResult ResizeWithShare(const FileJob& job, WorkerMemory& kept, MemoryReserva
                           FilterMemoryNeed(settings.filter, image.Width(), image.Height(),
                                            result.target_width, result.target_height));
         image.SetMemoryBudget(share.Bytes() - image.HeldBytes());
-        const BoxFit fit =
-            ScaleToBox(image.Width(), image.Height(), settings.box_width, settings.box_height);
-        const bool boxed = fit.width > 0 && fit.height > 0;
-        if (boxed && (result.target_width < fit.width || result.target_height < fit.height)) {
-            // A copy smaller than the box shows the file from a reduced decode instead.
-            result.shown = ReduceToShownSize(DecodeToCover(image, fit.width, fit.height),
-                                             settings.box_width, settings.box_height);
-        }
         // The pixels go back to the worker's target, whose memory they were written into,
         // and are saved from there.
         DecodedPicture resized =
@@ -66,8 +59,6 @@ FileResult ResizeWithShare(const FileJob& job, WorkerMemory& kept, MemoryReserva
         target = std::move(resized.pixels);
         result.warnings = resized.warnings.count;
         result.warning = std::move(resized.warnings.first);
-        if (boxed && result.shown.Empty())
-            result.shown = ReduceToShownSize(target, settings.box_width, settings.box_height);
     } catch (const std::exception& failure) {
         result.outcome = FileOutcome::LoadFailed;
         result.failure = FailureReasonOf(failure, FailureStage::Load, job.plan.output);
@@ -78,6 +69,25 @@ FileResult ResizeWithShare(const FileJob& job, WorkerMemory& kept, MemoryReserva
         return result;
     }
 
+    const BoxFit fit =
+        ScaleToBox(image.Width(), image.Height(), settings.box_width, settings.box_height);
+    const bool boxed = fit.width > 0 && fit.height > 0;
+    // The file's picture as the window shows it, from the loaded file (the save takes its
+    // memory).
+    const auto show = [&] {
+        if (!boxed) return;
+        try {
+            if (result.target_width < fit.width || result.target_height < fit.height) {
+                // A copy smaller than the box shows the file from a reduced decode instead.
+                result.shown = ReduceToShownSize(DecodeToCover(image, fit.width, fit.height),
+                                                 settings.box_width, settings.box_height);
+            } else {
+                result.shown = ReduceToShownSize(target, settings.box_width, settings.box_height);
+            }
+        } catch (...) {
+            // The file is written all the same; the window shows no picture of it.
+        }
+    };
     try {
         const std::string& folder = job.plan.folder;
         if (folders)
@@ -87,8 +97,10 @@ FileResult ResizeWithShare(const FileJob& job, WorkerMemory& kept, MemoryReserva
         result.failure = RefuseOutput(job.entry.FullName, job.plan.output);
         if (result.failure.kind != FailureKind::None) {
             result.outcome = FileOutcome::SaveFailed;
+            show();
             return result;
         }
+        if (boxed && (!picture_wanted || picture_wanted())) show();
         const auto hold = control.EnterSave();
         result.pending = image.SavePictureToPendingFile(target, job.plan.output);
         result.outcome = FileOutcome::Saved;
@@ -99,16 +111,21 @@ FileResult ResizeWithShare(const FileJob& job, WorkerMemory& kept, MemoryReserva
         result.outcome = FileOutcome::SaveFailed;
         result.failure.kind = FailureKind::Other;
     }
+    // A failed save is shown with its picture; once the save has begun the loaded file may
+    // be gone, so it comes from the copy's pixels.
+    if (boxed && result.outcome == FileOutcome::SaveFailed && result.shown.Empty())
+        result.shown = ReduceToShownSize(target, settings.box_width, settings.box_height);
     return result;
 }
 
 }  // namespace
 
 FileResult ResizeListedFile(const FileJob& job, WorkerMemory& kept, MemoryPool& memory,
-                            RunControl& control, OutputFolders* folders) {
+                            RunControl& control, OutputFolders* folders,
+                            const std::function<bool()>& picture_wanted) {
     MemoryReservation share;
     kept.BeginFile(memory, static_cast<uint64_t>(job.index));
-    FileResult result = ResizeWithShare(job, kept, share, memory, control, folders);
+    FileResult result = ResizeWithShare(job, kept, share, memory, control, folders, picture_wanted);
     kept.KeepAfterFile(memory, std::move(share));
     return result;
 }
