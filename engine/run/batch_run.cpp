@@ -67,6 +67,7 @@ BatchRun::~BatchRun() {
     for (std::thread& worker : workers_) worker.join();
     // The outputs never committed go first, so that the folders made for them are empty.
     done_.clear();
+    committed_.clear();
     folders_.RemoveEmpty();
 }
 
@@ -97,9 +98,44 @@ void BatchRun::Work() {
         lock.lock();
         done_.emplace(job.index, std::move(result));
         lock.unlock();
+        CommitInOrder();
         view_.Wake();
         lock.lock();
     }
+}
+
+void BatchRun::CommitInOrder() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    commit_wanted_ = true;
+    // One thread commits at a time, in list order; it looks again for what came meanwhile.
+    if (committing_) return;
+    committing_ = true;
+    while (commit_wanted_ && !quitting_) {
+        commit_wanted_ = false;
+        for (;;) {
+            const auto done = done_.find(next_committed_);
+            if (done == done_.end() || quitting_) break;
+            FileResult result = std::move(done->second);
+            done_.erase(done);
+            const int32_t index = next_committed_++;
+            lock.unlock();
+            // After a file that failed to load nothing is written: what was written ahead
+            // of it is dropped with the result.
+            if (result.outcome == FileOutcome::LoadFailed) commits_ended_ = true;
+            if (!commits_ended_ && result.outcome == FileOutcome::Saved) {
+                try {
+                    const auto hold = control_.EnterSave();
+                    result.pending.Commit();
+                } catch (const std::exception& failure) {
+                    result.outcome = FileOutcome::SaveFailed;
+                    result.failure = FailureReasonOf(failure, FailureStage::Save, result.output);
+                }
+            }
+            lock.lock();
+            committed_.emplace(index, std::move(result));
+        }
+    }
+    committing_ = false;
 }
 
 bool BatchRun::PictureWanted(int32_t index) {
@@ -204,10 +240,10 @@ bool BatchRun::Deliver() {
     FileResult result;
     {
         const std::lock_guard<std::mutex> lock(mutex_);
-        const auto done = done_.find(next_delivered_);
-        if (done == done_.end()) return false;
+        const auto done = committed_.find(next_delivered_);
+        if (done == committed_.end()) return false;
         result = std::move(done->second);
-        done_.erase(done);
+        committed_.erase(done);
     }
     const int32_t index = next_delivered_++;
     --started_;
@@ -219,16 +255,7 @@ bool BatchRun::Deliver() {
     // ahead of it is dropped with the result.
     if (failed_) return true;
 
-    if (result.outcome == FileOutcome::Saved) {
-        try {
-            const auto hold = control_.EnterSave();
-            result.pending.Commit();
-            ++written_;
-        } catch (const std::exception& failure) {
-            result.outcome = FileOutcome::SaveFailed;
-            result.failure = FailureReasonOf(failure, FailureStage::Save, result.output);
-        }
-    }
+    if (result.outcome == FileOutcome::Saved) ++written_;
     if (result.outcome == FileOutcome::LoadFailed) {
         failed_ = true;
         considered_.clear();
@@ -278,8 +305,11 @@ void BatchRun::StartFiles() {
             }
             if (options_.gate) options_.gate->Pass(job.index);
             FileResult result = ResizeListedFile(job, inline_memory_, memory_, control_, &folders_);
-            const std::lock_guard<std::mutex> lock(mutex_);
-            done_.emplace(job.index, std::move(result));
+            {
+                const std::lock_guard<std::mutex> lock(mutex_);
+                done_.emplace(job.index, std::move(result));
+            }
+            CommitInOrder();
             continue;
         }
         {

@@ -60,10 +60,10 @@ public:
     BatchRun(const BatchRun&) = delete;
     BatchRun& operator=(const BatchRun&) = delete;
 
-    // On the owner's thread: shows the files done, in list order, committing their
-    // outputs, and starts new files. Returns true once, when the run has ended. A call
-    // made from inside the view's FileDone (a modal box's own event loop) only asks the
-    // outer call to look again.
+    // On the owner's thread: shows the files done, in list order (their outputs are
+    // committed by then, by the workers), and queues new files. Returns true once, when the run has
+    // ended. A call made from inside the view's FileDone (a modal box's own event loop) only asks
+    // the outer call to look again.
     bool Pump();
 
     // On the owner's thread: the list has ended (it was cleared); no file begins after
@@ -82,7 +82,10 @@ public:
 
 private:
     void Work();
-    bool Deliver();  // one file shown; false when the next one is not done yet
+    bool Deliver();  // one file shown; false when the next one is not committed yet
+    // On the thread that finished a file: commits the outputs done, in list order, up to
+    // the first file not done, so that no filing system wait falls on the owner's thread.
+    void CommitInOrder();
     void StartFiles();
     bool Ended() const;
     // Whether the worker that resized the file at index makes its picture for the owner.
@@ -129,7 +132,13 @@ private:
     // When a worker last made a file's picture (steady clock, ms).
     static constexpr int64_t kNoPicture = INT64_MIN;
     std::atomic<int64_t> last_picture_ms_{kNoPicture};
-    std::map<int32_t, FileResult> done_;
+    std::map<int32_t, FileResult> done_;       // finished, not yet committed
+    std::map<int32_t, FileResult> committed_;  // committed (or dropped), not yet shown
+    int32_t next_committed_ = 0;
+    bool committing_ = false;     // a thread is committing
+    bool commit_wanted_ = false;  // a file came while it was
+    // Set by the committing thread alone: a file failed to load, none after it is written.
+    bool commits_ended_ = false;
     bool quitting_ = false;
 
     std::vector<std::thread> workers_;
