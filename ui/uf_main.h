@@ -23,14 +23,11 @@
 #include "engine/codec/jpeg_image.h"
 #include "engine/files/file_entry.h"
 #include "engine/run/file_gate.h"
-#include "engine/run/latest_mailbox.h"
 #include "engine/run/measures.h"
-#include "engine/run/preview.h"
-#include "engine/run/preview_worker.h"
-#include "ui/bitmap_file_loader.h"
 #include "ui/bitmap_list.h"
 #include "ui/failure_box.h"
 #include "ui/wake_target.h"
+#include "ui/window_preview.h"
 #include "ui/window_run.h"
 #include "update/http_client.h"
 
@@ -60,6 +57,7 @@ class VersionFetchJob;
 // rebuild, the settings load and save, and the placement store.
 class TF_Main : public QWidget,
                 public WindowRunView,
+                public WindowPreviewView,
                 public FileListView,
                 public SettingsView,
                 public PlacementWindowView {
@@ -178,13 +176,13 @@ public:
     FileGate* RunGate = nullptr;
     // Whether the preview last asked for is still being made: the box and the figures show
     // the one before it until then.
-    bool PreviewPending() const { return preview_pending_; }
+    bool PreviewPending() const { return preview_.Pending(); }
     // What the preview's thread passes before each preview, by its line; none lets it
     // through. The window waits for its preview's thread as it goes: let held lines go first.
     FileGate* PreviewGate = nullptr;
     // Whether a finished preview has been handed to the window and waits for its events to
     // take it.
-    bool PreviewPosted() const { return preview_arrivals_.Holds(); }
+    bool PreviewPosted() const { return preview_.Posted(); }
     // "datas.ini" in the data folder; "" without one.
     std::string SettingsFile() const;
 
@@ -199,7 +197,7 @@ public:
     void SetLineMark(int32_t index, LineMark mark);
     // The selected line, -1 when none.
     int32_t SelectedLine() const;
-    void ClearPicture();
+    void ClearPicture() override;
     // The Before labels show the source's figures, the After labels the resized copy's;
     // none leaves a side's labels at their captions.
     void ShowSourceMeasures(const std::optional<PictureMeasures>& measures);
@@ -210,6 +208,11 @@ public:
     void RepaintProgress();
     // The modal failure message; returns when the user has closed it.
     void ShowFailureMessage(const std::string& text) override;
+
+    // WindowPreviewView
+    void ShowPreviewPicture(const TPixelBuffer& picture, int32_t width, int32_t height) override;
+    void ShowMeasures(const Measures& measures) override;
+    QColor PreviewBackground() const override;
 
     // WindowRunView
     bool ListedEntry(int32_t index, TListe_File& entry) const override;
@@ -299,24 +302,11 @@ private:
     PlacementRect placed_frame_;  // the outer rectangle the store asked for
     PlacementPoint max_position_{-1, -1};
 
-    // The preview of the chosen line, made on a thread of its own (uf_main_preview.cpp).
-    // A click or a key reports the preview's failures; a list rebuild keeps them.
+    // The preview of the chosen line (uf_main_preview.cpp). A click or a key reports the
+    // preview's failures; a list rebuild keeps them.
     void RequestPreview(bool report_failure);
-    // The empty preview, at once; a preview still being made will not be shown.
-    void ShowBlankPreview();
-    void PreviewArrived(uint64_t generation, const PreviewResult& result);
-    uint64_t preview_generation_ = 0;  // of the newest request: others' results are stale
-    bool preview_pending_ = false;     // the newest request's result is still to come
-    bool preview_reports_ = false;     // the newest request shows its failure
-    // Made at the first request. The worker, declared last, stops first; the object that
-    // finished previews are posted to goes right after it, and its posted results with it.
-    std::unique_ptr<TBitmapFileLoader> preview_bitmaps_;
-    LatestMailbox<std::pair<uint64_t, PreviewResult>> preview_arrivals_;
-    TWakeTarget preview_events_{[this] {
-        if (auto arrived = preview_arrivals_.Take())
-            PreviewArrived(arrived->first, arrived->second);
-    }};
-    std::unique_ptr<PreviewWorker> preview_worker_;
+    // Declared last: its thread stops first.
+    TWindowPreview preview_{*this};
 };
 
 }  // namespace pixmora
