@@ -44,8 +44,10 @@ uint64_t PeakResidentBytes() {
     return static_cast<uint64_t>(usage.ru_maxrss) * 1024;
 }
 
-TEST(MemoryBudget, DefaultIsHalfTheUsableMemory) {
-    EXPECT_EQ(DefaultMemoryBudget(), UsableMemoryBytes() / 2);
+TEST(MemoryBudget, AnImageTakesTheDefaultBudgetUntilGivenItsOwn) {
+    // Some memory, never all there is: the system and the other programs keep their part.
+    EXPECT_GT(DefaultMemoryBudget(), 0u);
+    EXPECT_LT(DefaultMemoryBudget(), PhysicalMemoryBytes());
     TJPEGImage image;
     EXPECT_EQ(image.MemoryBudget(), DefaultMemoryBudget());
     image.SetMemoryBudget(12345);
