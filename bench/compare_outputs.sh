@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Shows that a change keeps every output byte: builds pixmora-batch at an earlier commit
-# (default: the first parent of HEAD's merge base with its upstream, or HEAD~1) in a
-# worktree of its own, runs it and this build's pixmora-batch over the same files with each
-# option set, and compares the copies byte for byte, with the exit statuses and messages.
+# (default HEAD~1) in a worktree of its own, runs it and this build's pixmora-batch over
+# the same files with each option set, and compares the copies byte for byte, with the exit statuses and messages.
 # Files: the MATE background photos (baseline and progressive, up to 5640 x 3172), the
 # edge files the test suite makes (gray, CMYK, orientations, colour profiles, Exif, damaged
 # data, 1 x 1), unless files are given.
@@ -214,7 +213,8 @@ for ratio in "${window_ratios[@]}"; do
             diff "$result" "$new_out.result" | sed 's/^/    /' || true
             diff <(cd "$old_out" && find . -type f | sort) \
                 <(cd "$new_out" && find . -type f | sort) | sed 's/^/    /' || true
-            diff -r -q "$old_out" "$new_out" | grep '^Files' | sed 's/^/    /' || true
+            diff -r -q "$old_out" "$new_out" | grep '^Files' |
+                sed "s|$work/window-||g; s/^/    /" || true
         fi
     done
     runs=$((runs + ratio_runs))
