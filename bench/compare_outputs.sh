@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Shows that a change keeps every output byte: builds pixmora-batch at an earlier commit
 # (default HEAD~1) in a worktree of its own, runs it and this build's pixmora-batch over
-# the same files with each option set, and compares the copies byte for byte, with the exit statuses and messages.
+# the same files with each option set, and compares the copies byte for byte, with the
+# exit statuses and messages.
 # Files: the MATE background photos (baseline and progressive, up to 5640 x 3172), the
 # edge files the test suite makes (gray, CMYK, orientations, colour profiles, Exif, damaged
 # data, 1 x 1), unless files are given.
@@ -26,7 +27,7 @@ while [ $# -gt 0 ]; do
         --program) program=$2; shift 2 ;;
         --window) window=1; shift ;;
         --window-program) window_program=$2; shift 2 ;;
-        -h|--help) sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        -h|--help) sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
         *) files+=("$1"); shift ;;
     esac
 done
