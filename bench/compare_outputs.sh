@@ -27,7 +27,7 @@ while [ $# -gt 0 ]; do
         --program) program=$2; shift 2 ;;
         --window) window=1; shift ;;
         --window-program) window_program=$2; shift 2 ;;
-        -h|--help) sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        -h|--help) sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
         *) files+=("$1"); shift ;;
     esac
 done
