@@ -2,9 +2,9 @@
 // of a folder of many small JPEG files (rebuild, header, first line previewed), with the
 // list scrolled through afterwards, and the arrow keys held down a list of large photos.
 //
-//   window_bench run [--jobs N] OUTPUT_FOLDER PHOTO...
-//       drops the photos, sets the ratio to 50 with OUTPUT_FOLDER as the fixed folder and
-//       times Start; prints "run WALL_S CPU_S" (the run only, events included) and
+//   window_bench run [--jobs N] [--ratio N] OUTPUT_FOLDER PHOTO...
+//       drops the photos, sets the ratio (default 50) with OUTPUT_FOLDER as the fixed folder
+//       and times Start; prints "run WALL_S CPU_S" (the run only, events included) and
 //       "gap MS", the GUI thread's longest time away from its event loop meanwhile, then
 //       "preview WALL_S CPU_S", the preview of the first line alone, from the click until
 //       it is shown (made off the window's thread; a run's start previews nothing).
@@ -129,13 +129,13 @@ private:
 [[gnu::noinline]] void RunReturned() { asm volatile(""); }
 [[gnu::noinline]] void PreviewReturned() { asm volatile(""); }
 
-int Run(pixmora::TF_Main& window, const std::string& output_folder,
+int Run(pixmora::TF_Main& window, const std::string& ratio, const std::string& output_folder,
         const std::vector<std::string>& photos) {
     // The fixed folder is only taken when it exists.
     fs::create_directories(output_folder);
     window.BTN_Clear_ListeClick();
     window.HandleDroppedFiles(photos);
-    window.SetRatioText("50");
+    window.SetRatioText(ratio);
     window.SetSourceFolderSelected(false);
     window.SetFixFolderSelected(true);
     window.SetDestFolderText(output_folder);
@@ -355,10 +355,15 @@ int Arrows(pixmora::TF_Main& window, const std::vector<std::string>& photos) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    // "run --jobs N ...": the run's files in progress at once (default one per core).
+    // "run --jobs N ...": the run's files in progress at once (default one per core);
+    // "run --ratio N ...": the ratio typed in the window, as it stands.
     int jobs = 0;
-    if (args.size() >= 3 && args[0] == "run" && args[1] == "--jobs") {
-        jobs = std::atoi(args[2].c_str());
+    std::string ratio = "50";
+    while (args.size() >= 3 && args[0] == "run" && (args[1] == "--jobs" || args[1] == "--ratio")) {
+        if (args[1] == "--jobs")
+            jobs = std::atoi(args[2].c_str());
+        else
+            ratio = args[2];
         args.erase(args.begin() + 1, args.begin() + 3);
     }
     const bool run = args.size() >= 3 && args[0] == "run";
@@ -366,7 +371,7 @@ int main(int argc, char** argv) {
     const bool arrows = args.size() >= 3 && args[0] == "arrows";
     if (!run && !list && !arrows) {
         std::fprintf(stderr,
-                     "usage: %s run [--jobs N] OUTPUT_FOLDER PHOTO...\n"
+                     "usage: %s run [--jobs N] [--ratio N] OUTPUT_FOLDER PHOTO...\n"
                      "       %s list CACHE_FOLDER SOURCE_PHOTO [COUNT] [REPEATS]\n"
                      "       %s arrows PHOTO...\n",
                      argv[0], argv[0], argv[0]);
@@ -392,7 +397,8 @@ int main(int argc, char** argv) {
     }
     try {
         if (run) {
-            return Run(window, args[1], std::vector<std::string>(args.begin() + 2, args.end()));
+            return Run(window, ratio, args[1],
+                       std::vector<std::string>(args.begin() + 2, args.end()));
         }
         if (arrows) return Arrows(window, std::vector<std::string>(args.begin() + 1, args.end()));
         const int count = args.size() > 3 ? std::atoi(args[3].c_str()) : 10000;
