@@ -44,12 +44,34 @@ std::string ComposeOutputFolder(const TListe_File& entry, bool fixed_folder_mode
     return CollapseSeparators(text, style);
 }
 
-std::string OutputIdentity(const std::string& output_path) {
-    // The file's own name is kept: an output that is a link is replaced, not written through.
-    const std::filesystem::path path(output_path);
+namespace {
+
+// The folder resolved; "" when it cannot be.
+std::string ResolvedFolder(const std::filesystem::path& folder) {
     std::error_code ec;
-    const std::filesystem::path folder = std::filesystem::weakly_canonical(path.parent_path(), ec);
-    return ec ? output_path : (folder / path.filename()).string();
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(folder, ec);
+    return ec ? std::string() : resolved.string();
+}
+
+std::string IdentityIn(const std::string& folder, const std::string& output_path) {
+    // The file's own name is kept: an output that is a link is replaced, not written through.
+    if (folder.empty()) return output_path;
+    return (std::filesystem::path(folder) / std::filesystem::path(output_path).filename()).string();
+}
+
+}  // namespace
+
+std::string OutputIdentity(const std::string& output_path) {
+    return IdentityIn(ResolvedFolder(std::filesystem::path(output_path).parent_path()),
+                      output_path);
+}
+
+std::string OutputIdentities::Of(const std::string& output_path) {
+    const std::filesystem::path folder = std::filesystem::path(output_path).parent_path();
+    auto known = folders_.find(folder.string());
+    if (known == folders_.end())
+        known = folders_.emplace(folder.string(), ResolvedFolder(folder)).first;
+    return IdentityIn(known->second, output_path);
 }
 
 namespace {

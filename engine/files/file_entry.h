@@ -1,6 +1,7 @@
 // One listed file, the names derived from its path, and where its resized copy goes.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/files/folder_ops.h"
@@ -34,6 +35,16 @@ std::string ComposeOutputFolder(const TListe_File& entry, bool fixed_folder_mode
 // A text that is the same for two output paths naming one file: the path with its folder
 // resolved (links, "." and ".." parts; the parts that do not exist yet kept as written).
 std::string OutputIdentity(const std::string& output_path);
+
+// The same identities for the many files of a run, each folder resolved once: a run's
+// files share a few folders, and resolving one costs a system call per part.
+class OutputIdentities {
+public:
+    std::string Of(const std::string& output_path);
+
+private:
+    std::map<std::string, std::string> folders_;  // as written -> resolved, "" when it failed
+};
 
 // Creates folder with every missing parent. Reports nothing: a folder that could not be made
 // shows when a file is saved into it.

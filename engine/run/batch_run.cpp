@@ -285,8 +285,8 @@ void BatchRun::StartFiles() {
             } else {
                 ++next_considered_;
                 job.plan = PlanFile(job.entry, job.settings);
-                queue_.Add(static_cast<std::size_t>(job.index), OutputIdentity(job.plan.output),
-                           OutputIdentity(job.entry.FullName));
+                queue_.Add(static_cast<std::size_t>(job.index), identities_.Of(job.plan.output),
+                           identities_.Of(job.entry.FullName));
                 considered_.emplace(job.index, std::move(job));
             }
         }

@@ -28,6 +28,7 @@
 
 #include "engine/codec/jpeg_image.h"
 #include "engine/core/pixel_buffer.h"
+#include "engine/files/file_entry.h"
 #include "engine/files/output_folders.h"
 #include "engine/memory/memory_pool.h"
 #include "engine/run/batch_run_view.h"
@@ -116,6 +117,7 @@ private:
     int32_t processed_ = 0;
     int32_t written_ = 0;
     OutputOrderQueue queue_;
+    OutputIdentities identities_;
     std::map<int32_t, FileJob> considered_;           // asked for, not yet started
     std::map<int32_t, TListe_File> started_entries_;  // started, not yet shown
     WorkerMemory inline_memory_;                      // for a run that could not start a thread

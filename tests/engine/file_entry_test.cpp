@@ -183,5 +183,36 @@ TEST(FileEntryTest, EnsureFolderNativeCreatesNestedFolders) {
     EXPECT_TRUE(std::filesystem::is_directory(target));
 }
 
+
+// Two output paths are one file when their folders resolve alike; a run resolves each folder
+// once and must give the very identities of one path at a time.
+TEST(FileEntryTest, OutputIdentitiesResolveLinksDotsAndMissingFoldersOnce) {
+    test::TempFolder temp;
+    const std::string root = temp.Path().string();
+    std::filesystem::create_directories(root + "/real/sub");
+    std::filesystem::create_directory_symlink(root + "/real", root + "/link");
+    struct Row {
+        std::string path;
+        std::string same_as;  // another spelling of the same file
+    };
+    const std::vector<Row> rows = {
+        {root + "/link/sub/a.jpg", root + "/real/sub/a.jpg"},
+        {root + "/real/sub/../sub/./b.jpg", root + "/real/sub/b.jpg"},
+        {root + "/real/missing/c.jpg", root + "/link/missing/c.jpg"},
+        {"d.jpg", "d.jpg"},
+    };
+    OutputIdentities identities;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.path);
+            EXPECT_EQ(identities.Of(row.path), OutputIdentity(row.path));
+            EXPECT_EQ(identities.Of(row.path), identities.Of(row.same_as));
+        }
+    }
+    // A link's own name is kept: the output replaces the link, it is not written through.
+    std::filesystem::create_symlink(root + "/real/sub/a.jpg", root + "/real/sub/e.jpg");
+    EXPECT_NE(identities.Of(root + "/real/sub/e.jpg"), identities.Of(root + "/real/sub/a.jpg"));
+}
+
 }  // namespace
 }  // namespace pixmora
