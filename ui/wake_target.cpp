@@ -1,13 +1,14 @@
-// A typed queued call: the event carrying it is Qt's own, and it is dropped with the target.
+// A typed queued connection: the event carrying the call is Qt's own, made and taken by Qt,
+// and it is dropped with the target.
 #include "ui/wake_target.h"
 
 namespace pixmora {
 
-TWakeTarget::TWakeTarget(std::function<void()> on_wake) : on_wake_(std::move(on_wake)) {}
-
-void TWakeTarget::Wake() {
-    QMetaObject::invokeMethod(
-        this, [this] { on_wake_(); }, Qt::QueuedConnection);
+TWakeTarget::TWakeTarget(std::function<void()> on_wake) : on_wake_(std::move(on_wake)) {
+    connect(
+        this, &TWakeTarget::WakeRequested, this, [this] { on_wake_(); }, Qt::QueuedConnection);
 }
+
+void TWakeTarget::Wake() { emit WakeRequested(); }
 
 }  // namespace pixmora

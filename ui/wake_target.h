@@ -17,6 +17,10 @@ public:
 
     void Wake();
 
+signals:
+    // Emitted on the waking thread, taken on the target's through a queued connection.
+    void WakeRequested();
+
 private:
     const std::function<void()> on_wake_;
 };
