@@ -1,6 +1,8 @@
 // The file list with its status images.
 #include "ui/image_list_box.h"
 
+#include <QSignalBlocker>
+
 #include <algorithm>
 
 #include <QKeyEvent>
@@ -90,7 +92,37 @@ int TImageListBox::LineWidth() const {
 
 void TImageListBox::Clear() { clear(); }
 
+void TImageListBox::BeginRebuild() {
+    rebuilding_ = true;
+    reusing_ = true;
+    rebuilt_ = 0;
+}
+
+void TImageListBox::EndRebuild() {
+    if (!rebuilding_) return;
+    rebuilding_ = false;
+    StopReusing();
+    emit Rebuilt();
+}
+
+void TImageListBox::StopReusing() {
+    if (!reusing_) return;
+    reusing_ = false;
+    while (count() > rebuilt_) delete takeItem(count() - 1);
+    // The kept lines' images were set without a signal each.
+    viewport()->update();
+}
+
 void TImageListBox::AddItem(const QString& text, int image) {
+    if (reusing_) {
+        if (rebuilt_ < count() && item(rebuilt_)->text() == text) {
+            const QSignalBlocker quiet(model());
+            item(rebuilt_++)->setData(kImageRole, image);
+            return;
+        }
+        // The names differ from here on: the rest of the old lines go, the new ones follow.
+        StopReusing();
+    }
     auto* line = new QListWidgetItem(text);
     line->setData(kImageRole, image);
     addItem(line);
@@ -168,13 +200,20 @@ void TImageListBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange && MeasureAll()) scheduleDelayedItemsLayout();
 }
 
-int TImageListBox::TextWidth(int row) const {
-    const QModelIndex index = model()->index(row, 0);
-    return bold_metrics_.horizontalAdvance(index.data(Qt::DisplayRole).toString());
+int TImageListBox::TextWidth(int row) {
+    const QString text = model()->index(row, 0).data(Qt::DisplayRole).toString();
+    // A list rebuilt with the same names (every Start does it) measures none of them again.
+    const auto known = measured_.constFind(text);
+    if (known != measured_.constEnd()) return *known;
+    const int width = bold_metrics_.horizontalAdvance(text);
+    if (measured_.size() >= kMeasuredKept) measured_.clear();
+    measured_.insert(text, width);
+    return width;
 }
 
 bool TImageListBox::MeasureAll() {
     bold_metrics_ = QFontMetrics(BoldFont(font()));
+    measured_.clear();
     for (std::size_t row = 0; row < text_widths_.size(); ++row)
         text_widths_[row] = TextWidth(static_cast<int>(row));
     return SettleWidest();
@@ -215,6 +254,11 @@ void TImageListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int start, i
 
 void TImageListBox::dataChanged(const QModelIndex& top_left, const QModelIndex& bottom_right,
                                 const QList<int>& roles) {
+    if (!roles.isEmpty() && !roles.contains(Qt::DisplayRole)) {
+        // A mark changed, not a text: the line's width stands; only it is painted again.
+        QAbstractItemView::dataChanged(top_left, bottom_right, roles);
+        return;
+    }
     const int last = std::min(bottom_right.row(), static_cast<int>(text_widths_.size()) - 1);
     bool widest_changed = false;
     bool widest_narrowed = false;  // then every width is looked at again

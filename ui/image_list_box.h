@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QListWidget>
 
 namespace pixmora {
@@ -33,6 +34,12 @@ public:
     static constexpr int kImageRole = Qt::UserRole;
 
     void Clear();
+    // A rebuild: Clear then AddItem line by line, as one. The lines whose text stays are
+    // kept (their image set), so that a list rebuilt with the same names is neither laid
+    // out nor measured again; EndRebuild drops the lines past the last one added, and
+    // comes before the list is read or selected in.
+    void BeginRebuild();
+    void EndRebuild();
     // Appends a line showing `text` whole and the image numbered `image` (none when it is
     // not one of the images).
     void AddItem(const QString& text, int image = -1);
@@ -54,6 +61,8 @@ public:
 signals:
     // The user chose an item with the mouse or the keyboard.
     void Click();
+    // A rebuild has ended (EndRebuild).
+    void Rebuilt();
 
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(
@@ -70,7 +79,7 @@ protected:
                      const QList<int>& roles = QList<int>()) override;
 
 private:
-    int TextWidth(int row) const;
+    int TextWidth(int row);
     // Measures every line again (a new font); false when the widest width stayed.
     bool MeasureAll();
     // Takes the widest of the widths; false when it stayed.
@@ -79,6 +88,14 @@ private:
     const TBitmapList* images_ = nullptr;
     QFontMetrics bold_metrics_;
     std::vector<int> text_widths_;  // of each line's display text, in line order
+    void StopReusing();
+    bool rebuilding_ = false;
+    bool reusing_ = false;  // the lines so far are the old ones
+    int rebuilt_ = 0;       // lines kept since BeginRebuild
+    // Widths already measured in the current font, by text; cleared when it grows past
+    // kMeasuredKept.
+    static constexpr int kMeasuredKept = 200000;
+    QHash<QString, int> measured_;
     int widest_text_ = 0;
 };
 

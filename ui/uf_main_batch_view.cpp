@@ -28,6 +28,7 @@ void TF_Main::SetStopEnabled(bool enabled) { BTN_Stop->setEnabled(enabled); }
 
 void TF_Main::RefreshFileList() {
     pixmora::RefreshFileList(Files, *this);
+    LBX_File->EndRebuild();
     if (!Running()) return;
     // The rebuild unmarks every line; those the run has written keep their mark.
     for (std::size_t index = 0; index < Files.size(); ++index) {

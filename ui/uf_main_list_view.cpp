@@ -10,18 +10,33 @@
 
 namespace pixmora {
 
-void TF_Main::ClearItems() { LBX_File->Clear(); }
+// The rebuild keeps the lines whose names stay: a Start over a long list rebuilds it with the
+// same names. Whatever the rebuild asks next settles it first.
+void TF_Main::ClearItems() { LBX_File->BeginRebuild(); }
 void TF_Main::AddItem(const std::string& text, LineMark mark) {
     LBX_File->AddItem(FromNative(text), static_cast<int>(mark));
 }
-int TF_Main::ItemCount() const { return LBX_File->ItemCount(); }
-void TF_Main::SelectItem(int index) { LBX_File->SetItemIndex(index); }
+int TF_Main::ItemCount() const {
+    LBX_File->EndRebuild();
+    return LBX_File->ItemCount();
+}
+void TF_Main::SelectItem(int index) {
+    LBX_File->EndRebuild();
+    LBX_File->SetItemIndex(index);
+}
 void TF_Main::SetHeaderText(const std::string& text) {
+    LBX_File->EndRebuild();
     PNL_Liste_Entete->SetCaption(FromNative(text));
 }
-void TF_Main::SetDropHintVisible(bool visible) { PNL_Liste->setVisible(visible); }
+void TF_Main::SetDropHintVisible(bool visible) {
+    LBX_File->EndRebuild();
+    PNL_Liste->setVisible(visible);
+}
 // The rebuild previews its first line as a click does, but keeps the preview's failure.
-void TF_Main::ListClicked() { RequestPreview(false); }
+void TF_Main::ListClicked() {
+    LBX_File->EndRebuild();
+    RequestPreview(false);
+}
 
 void TF_Main::SetRatioText(const std::string& text) {
     EDT_Ratio->SetText(QString::fromStdString(text));

@@ -121,10 +121,11 @@ void TWindowRun::FileDone(int32_t index, const TListe_File& entry, const FileRes
         file.picture = result.shown;
         file.source_width = result.source_width;
         file.source_height = result.source_height;
+        file.source_bytes = result.source_bytes;
     }
     file.target_width = result.target_width;
     file.target_height = result.target_height;
-    file.output = result.output;
+    file.output_bytes = result.output_bytes;
     if (result.outcome == FileOutcome::Saved) {
         written_[index] = entry.FullName;
         if (view_.ListsFileAt(index, entry.FullName)) view_.MarkLineProcessed(index);
@@ -146,9 +147,10 @@ void TWindowRun::FileDone(int32_t index, const TListe_File& entry, const FileRes
     // A load failure ends the run here; the progress keeps its last values. (Clear list may
     // also have come while the box was up.)
     if (result.outcome == FileOutcome::LoadFailed || cleared_) return;
+    // Nothing was written: the size is of what the output's path holds, if anything.
     RunFileShown resized;
     resized.resized =
-        PictureMeasures{file.target_width, file.target_height, GetFileSizeBytes(file.output)};
+        PictureMeasures{file.target_width, file.target_height, GetFileSizeBytes(result.output)};
     view_.ShowRunFile(resized);
     view_.ShowRunProgress(processed, file_count_, false);
 }
@@ -159,12 +161,10 @@ RunFileShown TWindowRun::Shown(const Latest& file) const {
     if (view_.ListsFileAt(file.index, file.full_name)) shown.line = file.index;
     if (file.picture) {
         shown.picture = file.picture;
-        shown.source = PictureMeasures{file.source_width, file.source_height,
-                                       GetFileSizeBytes(file.full_name)};
+        shown.source = PictureMeasures{file.source_width, file.source_height, file.source_bytes};
     }
     if (file.resized)
-        shown.resized =
-            PictureMeasures{file.target_width, file.target_height, GetFileSizeBytes(file.output)};
+        shown.resized = PictureMeasures{file.target_width, file.target_height, file.output_bytes};
     return shown;
 }
 

@@ -124,12 +124,13 @@ private:
         std::optional<TPixelBuffer> picture;  // when the header was read
         int32_t source_width = 0;
         int32_t source_height = 0;
+        int64_t source_bytes = 0;
         int32_t target_width = 0;
         int32_t target_height = 0;
-        std::string output;
+        int64_t output_bytes = 0;
         bool resized = false;  // the copy's figures are shown
     };
-    // What file shows now: its line when still listed, the files' sizes as they are.
+    // What file shows now: its line when still listed.
     RunFileShown Shown(const Latest& file) const;
     // Shows the latest file done, if not shown yet.
     void ShowLatest();

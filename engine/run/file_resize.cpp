@@ -28,6 +28,7 @@ FileResult ResizeWithShare(const FileJob& job, WorkerMemory& kept, MemoryReserva
         image.LoadFromFile(job.entry.FullName, kept.SourceHold());
         result.source_width = image.Width();
         result.source_height = image.Height();
+        result.source_bytes = static_cast<int64_t>(image.EncodedBytes().size());
         result.measured = true;
         const TargetPlan planned =
             PlanTarget(settings, {image.Width(), image.Height(), image.Orientation()});
@@ -103,6 +104,7 @@ FileResult ResizeWithShare(const FileJob& job, WorkerMemory& kept, MemoryReserva
         if (boxed && (!picture_wanted || picture_wanted())) show();
         const auto hold = control.EnterSave();
         result.pending = image.SavePictureToPendingFile(target, job.plan.output);
+        result.output_bytes = static_cast<int64_t>(image.EncodedBytes().size());
         result.outcome = FileOutcome::Saved;
     } catch (const std::exception& failure) {
         result.outcome = FileOutcome::SaveFailed;

@@ -37,6 +37,10 @@ struct FileResult {
     int32_t target_height = 0;
     // Whether the figures above are known (the header was read).
     bool measured = false;
+    // The file's size as loaded, and its copy's as written (0 until it is): the window shows
+    // them without asking the file system again.
+    int64_t source_bytes = 0;
+    int64_t output_bytes = 0;
     // The output path, once composed.
     std::string output;
     // Why the file was not written (also for NoPixels).

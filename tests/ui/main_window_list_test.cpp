@@ -41,7 +41,7 @@ class ListAndPreview : public WindowTest {
 protected:
     void SetUp() override {
         ShowEmpty();
-        QObject::connect(window->LBX_File->model(), &QAbstractItemModel::modelReset, Hooks(),
+        QObject::connect(window->LBX_File, &TImageListBox::Rebuilt, Hooks(),
                          [this] { ++rebuilds; });
     }
 

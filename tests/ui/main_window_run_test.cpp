@@ -428,7 +428,7 @@ TEST_F(WindowRun, StartClickedWhileAStoppedRunReturnsWaitsForIt) {
         gate.Open();
     });
     std::vector<std::string> status_at_rebuild;
-    QObject::connect(window->LBX_File->model(), &QAbstractItemModel::modelReset, Hooks(),
+    QObject::connect(window->LBX_File, &TImageListBox::Rebuilt, Hooks(),
                      [&] { status_at_rebuild.push_back(Status()); });
     ClickStart();
     EXPECT_TRUE(
