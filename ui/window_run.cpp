@@ -119,18 +119,15 @@ void TWindowRun::FileDone(int32_t index, const TListe_File& entry, const FileRes
     file.full_name = entry.FullName;
     if (result.measured) {
         file.picture = result.shown;
-        file.source_width = result.source_width;
-        file.source_height = result.source_height;
-        file.source_bytes = result.source_bytes;
+        file.source =
+            PictureMeasures{result.source_width, result.source_height, result.source_bytes};
     }
-    file.target_width = result.target_width;
-    file.target_height = result.target_height;
-    file.output_bytes = result.output_bytes;
     if (result.outcome == FileOutcome::Saved) {
         written_[index] = entry.FullName;
         if (view_.ListsFileAt(index, entry.FullName)) view_.MarkLineProcessed(index);
         if (cleared_) return;
-        file.resized = true;
+        file.resized =
+            PictureMeasures{result.target_width, result.target_height, result.output_bytes};
         // A file the workers made no picture of (they make one at the screen's pace) leaves
         // the latest one shown; the progress counts it all the same.
         if (!result.measured || !result.shown.Empty()) latest_ = std::move(file);
@@ -150,7 +147,7 @@ void TWindowRun::FileDone(int32_t index, const TListe_File& entry, const FileRes
     // Nothing was written: the size is of what the output's path holds, if anything.
     RunFileShown resized;
     resized.resized =
-        PictureMeasures{file.target_width, file.target_height, GetFileSizeBytes(result.output)};
+        PictureMeasures{result.target_width, result.target_height, GetFileSizeBytes(result.output)};
     view_.ShowRunFile(resized);
     view_.ShowRunProgress(processed, file_count_, false);
 }
@@ -159,12 +156,9 @@ RunFileShown TWindowRun::Shown(const Latest& file) const {
     RunFileShown shown;
     // The line still shows the file done: the list may have been rebuilt meanwhile.
     if (view_.ListsFileAt(file.index, file.full_name)) shown.line = file.index;
-    if (file.picture) {
-        shown.picture = file.picture;
-        shown.source = PictureMeasures{file.source_width, file.source_height, file.source_bytes};
-    }
-    if (file.resized)
-        shown.resized = PictureMeasures{file.target_width, file.target_height, file.output_bytes};
+    shown.picture = file.picture;
+    shown.source = file.source;
+    shown.resized = file.resized;
     return shown;
 }
 

@@ -121,14 +121,9 @@ private:
     struct Latest {
         int32_t index = 0;
         std::string full_name;
-        std::optional<TPixelBuffer> picture;  // when the header was read
-        int32_t source_width = 0;
-        int32_t source_height = 0;
-        int64_t source_bytes = 0;
-        int32_t target_width = 0;
-        int32_t target_height = 0;
-        int64_t output_bytes = 0;
-        bool resized = false;  // the copy's figures are shown
+        std::optional<TPixelBuffer> picture;     // with the source's figures, when the
+        std::optional<PictureMeasures> source;   // header was read
+        std::optional<PictureMeasures> resized;  // once the copy is written
     };
     // What file shows now: its line when still listed.
     RunFileShown Shown(const Latest& file) const;
