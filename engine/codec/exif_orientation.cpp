@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "engine/codec/tiff_reader.h"
+
 namespace pixmora {
 
 namespace {
@@ -10,30 +12,6 @@ namespace {
 constexpr uint16_t kOrientationTag = 0x0112;
 constexpr uint16_t kShortType = 3;
 constexpr char kExifHeader[] = {'E', 'x', 'i', 'f', 0, 0};
-
-class TiffReader {
-public:
-    TiffReader(const uint8_t* data, size_t size, bool big_endian)
-        : data_(data), size_(size), big_endian_(big_endian) {}
-
-    bool Fits(uint64_t offset, uint64_t length) const {
-        return offset <= size_ && length <= size_ - offset;
-    }
-    uint16_t U16(size_t offset) const {
-        return big_endian_ ? static_cast<uint16_t>(data_[offset] << 8 | data_[offset + 1])
-                           : static_cast<uint16_t>(data_[offset + 1] << 8 | data_[offset]);
-    }
-    uint32_t U32(size_t offset) const {
-        const uint32_t high = U16(offset + (big_endian_ ? 0 : 2));
-        const uint32_t low = U16(offset + (big_endian_ ? 2 : 0));
-        return high << 16 | low;
-    }
-
-private:
-    const uint8_t* data_;
-    size_t size_;
-    bool big_endian_;
-};
 
 }  // namespace
 
