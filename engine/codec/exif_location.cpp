@@ -10,11 +10,9 @@ namespace pixmora {
 
 namespace {
 
+// The GPS pointer: one LONG (or IFD) value, the GPS directory's offset.
 constexpr uint16_t kGPSPointerTag = 0x8825;
-constexpr uint16_t kLongType = 4;
-constexpr uint16_t kDirectoryType = 13;
-constexpr size_t kExifHeaderSize = 6;  // "Exif\0\0"
-constexpr uint64_t kEntrySize = 12;
+enum TiffType : uint16_t { kLongType = 4, kDirectoryType = 13 };
 // IFD0 and IFD1 in every camera's file; a longer chain is taken for a loop.
 constexpr size_t kMostDirectories = 16;
 
@@ -27,6 +25,8 @@ struct Directory {
     uint64_t offset = 0;
     uint16_t count = 0;
 };
+
+constexpr uint64_t kEntrySize = 12;
 
 uint64_t DirectoryBytes(uint16_t count) { return 2 + kEntrySize * count + 4; }
 
@@ -83,18 +83,11 @@ bool GPSBytes(const TiffReader& reader, uint64_t offset, std::vector<ByteRange>&
 }  // namespace
 
 LocationRemoval RemoveExifLocation(std::vector<uint8_t>& payload) {
-    if (payload.size() < kExifHeaderSize + 8) return LocationRemoval::Damaged;
+    const std::optional<TiffReader> tiff_reader = ExifTiffReader(payload.data(), payload.size());
+    if (!tiff_reader) return LocationRemoval::Damaged;
+    const TiffReader& reader = *tiff_reader;
+    const bool big_endian = reader.BigEndian();
     uint8_t* tiff = payload.data() + kExifHeaderSize;
-    const size_t tiff_size = payload.size() - kExifHeaderSize;
-    bool big_endian;
-    if (tiff[0] == 'M' && tiff[1] == 'M')
-        big_endian = true;
-    else if (tiff[0] == 'I' && tiff[1] == 'I')
-        big_endian = false;
-    else
-        return LocationRemoval::Damaged;
-    const TiffReader reader(tiff, tiff_size, big_endian);
-    if (reader.U16(2) != 42) return LocationRemoval::Damaged;
     std::vector<Directory> chain;
     if (!ReadMainChain(reader, chain)) return LocationRemoval::Damaged;
 

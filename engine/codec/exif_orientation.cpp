@@ -1,7 +1,6 @@
 // Bounds-checked reading of the first image directory of an Exif block, either byte order.
 #include "engine/codec/exif_orientation.h"
 
-#include <cstring>
 
 #include "engine/codec/tiff_reader.h"
 
@@ -11,24 +10,13 @@ namespace {
 
 constexpr uint16_t kOrientationTag = 0x0112;
 constexpr uint16_t kShortType = 3;
-constexpr char kExifHeader[] = {'E', 'x', 'i', 'f', 0, 0};
 
 }  // namespace
 
 int ReadExifOrientation(const uint8_t* payload, size_t size) {
-    if (size < sizeof kExifHeader + 8 || std::memcmp(payload, kExifHeader, sizeof kExifHeader))
-        return 0;
-    const uint8_t* tiff = payload + sizeof kExifHeader;
-    const size_t tiff_size = size - sizeof kExifHeader;
-    bool big_endian;
-    if (tiff[0] == 'M' && tiff[1] == 'M')
-        big_endian = true;
-    else if (tiff[0] == 'I' && tiff[1] == 'I')
-        big_endian = false;
-    else
-        return 0;
-    const TiffReader reader(tiff, tiff_size, big_endian);
-    if (reader.U16(2) != 42) return 0;
+    const std::optional<TiffReader> tiff = ExifTiffReader(payload, size);
+    if (!tiff) return 0;
+    const TiffReader& reader = *tiff;
     const uint32_t directory = reader.U32(4);
     if (!reader.Fits(directory, 2)) return 0;
     const uint16_t count = reader.U16(directory);
@@ -44,7 +32,7 @@ int ReadExifOrientation(const uint8_t* payload, size_t size) {
 }
 
 std::string MakeExifOrientationPayload(int orientation) {
-    std::string payload(kExifHeader, sizeof kExifHeader);
+    std::string payload("Exif\0\0", kExifHeaderSize);
     // Big-endian TIFF header, first directory right after it.
     payload += std::string("MM\0\x2a\0\0\0\x08", 8);
     // One entry: orientation, SHORT, count 1, value in the first two bytes of the field.

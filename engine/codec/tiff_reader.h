@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 
 namespace pixmora {
 
@@ -31,5 +33,21 @@ private:
     size_t size_;
     bool big_endian_;
 };
+
+// The bytes before the TIFF data in an Exif APP1 payload.
+constexpr size_t kExifHeaderSize = 6;
+
+// A reader of the TIFF data of an Exif APP1 payload (the bytes after the marker's length);
+// none when the payload is not Exif or its TIFF header (byte order and 42) is damaged.
+inline std::optional<TiffReader> ExifTiffReader(const uint8_t* payload, size_t size) {
+    if (size < kExifHeaderSize + 8 || std::memcmp(payload, "Exif\0\0", kExifHeaderSize) != 0)
+        return std::nullopt;
+    const uint8_t* tiff = payload + kExifHeaderSize;
+    const bool motorola = tiff[0] == 'M' && tiff[1] == 'M';
+    if (!motorola && !(tiff[0] == 'I' && tiff[1] == 'I')) return std::nullopt;
+    const TiffReader reader(tiff, size - kExifHeaderSize, motorola);
+    if (reader.U16(2) != 42) return std::nullopt;
+    return reader;
+}
 
 }  // namespace pixmora

@@ -228,5 +228,30 @@ TEST_F(StripLocationTest, WithoutKeepMetadataNoPositionIsCarriedAndTheOptionChan
     }
 }
 
+TEST_F(StripLocationTest, AnExifBlockThatCannotBeEditedGoesWholeWithALine) {
+    // Orientation 6, then a GPS pointer outside the block.
+    const std::string exif = std::string(
+                                 "\xE1"
+                                 "Exif\0\0MM\0\x2a\0\0\0\x08\0\x02",
+                                 17) +
+                             std::string("\x01\x12\0\x03\0\0\0\x01\0\x06\0\0", 12) +
+                             std::string("\x88\x25\0\x04\0\0\0\x01\x7f\0\0\0", 12) +
+                             std::string(4, '\0');
+    test::JpegOptions options = test::Options(64, 48);
+    options.app_segments = {exif};
+    const std::string photo = temp_.WriteFile("damaged/photo.jpg", test::MakeJpeg(options));
+    const Ran ran =
+        RunCommand({PIXMORA_BATCH_BINARY, "--keep-metadata", "--strip-location", photo});
+    EXPECT_EQ(ran.status, 0) << ran.out;
+    EXPECT_NE(ran.out.find(photo + ": Exif data left out: damaged, its location could not be "
+                                   "removed\n"),
+              std::string::npos)
+        << ran.out;
+    // The copy has the orientation alone, in a block of its own.
+    const auto tags = Tags(temp_.Slash() + "damaged/damaged/photo.jpg");
+    EXPECT_EQ(tags.at("EXIF:Orientation"), "6");
+    EXPECT_EQ(GPSTags(tags), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace pixmora
