@@ -110,6 +110,7 @@ ParallelBatchSettings RunSettingsOf(const BatchOptions& options) {
     file.quality = options.quality;
     file.filter = options.filter;
     file.keep_metadata = options.keep_metadata;
+    file.strip_location = options.strip_location;
     settings.jobs = options.jobs > 0 ? options.jobs : OnlineCores();
     settings.memory_budget = options.max_memory;
     return settings;

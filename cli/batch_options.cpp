@@ -169,6 +169,8 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
             options.null_separated = true;
         } else if (arg == "--keep-metadata") {
             options.keep_metadata = true;
+        } else if (arg == "--strip-location") {
+            options.strip_location = true;
         } else if (value_of("--ratio", value)) {
             options.ratio = static_cast<int32_t>(
                 ParseCount(value, "the ratio", std::numeric_limits<int32_t>::max()));
@@ -222,6 +224,11 @@ std::string BatchUsage() {
                "                       it falls on) or lanczos (Lanczos-3, smoother)\n"
                "  --keep-metadata      also carry the Exif data, XMP, IPTC and comments (by\n"
                "                       default only the orientation and the colour profile)\n"
+               "  --strip-location     with --keep-metadata, leave every GPS position out of\n"
+               "                       the Exif data (its GPS directory), XMP and Photoshop\n"
+               "                       data, keeping the rest; a part that cannot be edited\n"
+               "                       safely is left out whole and reported. Without\n"
+               "                       --keep-metadata no position is carried anyway\n"
                "  --fixed-folder DIR   create the sub folders inside DIR, an existing folder\n"
                "  -j, --jobs N         resize N files at a time (default: one per online core)\n"
                "  --max-memory SIZE    memory the whole run may take for its files (their\n"

@@ -19,6 +19,7 @@ struct BatchOptions {
     int quality = 90;
     ResampleFilter filter = ResampleFilter::Nearest;
     bool keep_metadata = false;
+    bool strip_location = false;
     bool fixed_folder_mode = false;
     std::string fixed_folder;
     std::vector<std::string> paths;

@@ -136,6 +136,10 @@ void TerminalView::ShowDamagedData(const std::string& path, const std::string& m
         {LineKind::Message, EscapeControlCharacters(path + ": damaged data: " + message)});
 }
 
+void TerminalView::ShowMetadataNote(const std::string& path, const std::string& note) {
+    printer_->Add({LineKind::Message, EscapeControlCharacters(path + ": " + note)});
+}
+
 void TerminalView::ShowStopping() {
     printer_->Add(
         {LineKind::Message,

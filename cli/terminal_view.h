@@ -30,6 +30,7 @@ public:
     void ShowFileFailure(const std::string& path, const FailureReason& reason) override;
     // "PATH: damaged data: MESSAGE".
     void ShowDamagedData(const std::string& path, const std::string& message) override;
+    void ShowMetadataNote(const std::string& path, const std::string& note) override;
     void ShowStopping() override;
 
     // Ends an open progress line and waits until every line is printed, at most limit:

@@ -17,6 +17,7 @@ packages=(
     xvfb openbox xdotool x11-utils imagemagick python3 python3-xlib
     librsvg2-bin
     desktop-file-utils appstream mandoc
+    libimage-exiftool-perl
     dpkg-dev file
 )
 for arg in "$@"; do

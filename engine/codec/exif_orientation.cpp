@@ -1,7 +1,8 @@
 // Bounds-checked reading of the first image directory of an Exif block, either byte order.
 #include "engine/codec/exif_orientation.h"
 
-#include <cstring>
+
+#include "engine/codec/tiff_reader.h"
 
 namespace pixmora {
 
@@ -9,48 +10,13 @@ namespace {
 
 constexpr uint16_t kOrientationTag = 0x0112;
 constexpr uint16_t kShortType = 3;
-constexpr char kExifHeader[] = {'E', 'x', 'i', 'f', 0, 0};
-
-class TiffReader {
-public:
-    TiffReader(const uint8_t* data, size_t size, bool big_endian)
-        : data_(data), size_(size), big_endian_(big_endian) {}
-
-    bool Fits(uint64_t offset, uint64_t length) const {
-        return offset <= size_ && length <= size_ - offset;
-    }
-    uint16_t U16(size_t offset) const {
-        return big_endian_ ? static_cast<uint16_t>(data_[offset] << 8 | data_[offset + 1])
-                           : static_cast<uint16_t>(data_[offset + 1] << 8 | data_[offset]);
-    }
-    uint32_t U32(size_t offset) const {
-        const uint32_t high = U16(offset + (big_endian_ ? 0 : 2));
-        const uint32_t low = U16(offset + (big_endian_ ? 2 : 0));
-        return high << 16 | low;
-    }
-
-private:
-    const uint8_t* data_;
-    size_t size_;
-    bool big_endian_;
-};
 
 }  // namespace
 
 int ReadExifOrientation(const uint8_t* payload, size_t size) {
-    if (size < sizeof kExifHeader + 8 || std::memcmp(payload, kExifHeader, sizeof kExifHeader))
-        return 0;
-    const uint8_t* tiff = payload + sizeof kExifHeader;
-    const size_t tiff_size = size - sizeof kExifHeader;
-    bool big_endian;
-    if (tiff[0] == 'M' && tiff[1] == 'M')
-        big_endian = true;
-    else if (tiff[0] == 'I' && tiff[1] == 'I')
-        big_endian = false;
-    else
-        return 0;
-    const TiffReader reader(tiff, tiff_size, big_endian);
-    if (reader.U16(2) != 42) return 0;
+    const std::optional<TiffReader> tiff = ExifTiffReader(payload, size);
+    if (!tiff) return 0;
+    const TiffReader& reader = *tiff;
     const uint32_t directory = reader.U32(4);
     if (!reader.Fits(directory, 2)) return 0;
     const uint16_t count = reader.U16(directory);
@@ -66,7 +32,7 @@ int ReadExifOrientation(const uint8_t* payload, size_t size) {
 }
 
 std::string MakeExifOrientationPayload(int orientation) {
-    std::string payload(kExifHeader, sizeof kExifHeader);
+    std::string payload("Exif\0\0", kExifHeaderSize);
     // Big-endian TIFF header, first directory right after it.
     payload += std::string("MM\0\x2a\0\0\0\x08", 8);
     // One entry: orientation, SHORT, count 1, value in the first two bytes of the field.

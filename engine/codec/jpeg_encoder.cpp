@@ -1,6 +1,7 @@
 // libjpeg compression into a growable memory buffer owned by C++.
 #include "engine/codec/jpeg_encoder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -67,13 +68,19 @@ void WriteMetadata(j_compress_ptr info, const TJPEGMetadata* metadata, MetadataK
     }
 }
 
+bool HoldsExif(const TJPEGMetadata* metadata) {
+    return metadata && std::any_of(metadata->begin(), metadata->end(), [](const auto& segment) {
+               return segment.kind == MetadataKind::Exif;
+           });
+}
+
 }  // namespace
 
 void EncodeJPEG(const TPixelBuffer& picture, const TEncodeSettings& settings, TByteBuffer& out) {
     std::vector<JSAMPROW> rows(static_cast<size_t>(picture.Height()));
     for (int32_t y = 0; y < picture.Height(); ++y)
         rows[static_cast<size_t>(y)] = const_cast<JSAMPROW>(picture.Row(y));
-    const std::string exif = settings.orientation > 1 && !settings.metadata
+    const std::string exif = settings.orientation > 1 && !HoldsExif(settings.metadata)
                                  ? MakeExifOrientationPayload(settings.orientation)
                                  : std::string();
     out.clear();

@@ -24,8 +24,9 @@ struct TEncodeSettings {
     // libjpeg's quality (1 to 100) over its standard tables, chroma and luma alike.
     int quality = 90;
     // The source's segments to carry, byte for byte: Exif and XMP before the profile,
-    // Photoshop and comments after it, each kind in its own order. When given (even empty),
-    // its Exif replaces the orientation-only one, which carries the same orientation.
+    // Photoshop and comments after it, each kind in its own order. Its Exif replaces the
+    // orientation-only one, which carries the same orientation; without one (a source
+    // without Exif, or one whose Exif was left out) the orientation-only one is written.
     const TJPEGMetadata* metadata = nullptr;
     // Where libjpeg's large memory comes from; null: from the system.
     TCodecArena* arena = nullptr;

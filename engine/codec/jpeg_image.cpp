@@ -12,6 +12,7 @@
 #include "engine/codec/jpeg_encoder.h"
 #include "engine/codec/jpeg_errors.h"
 #include "engine/codec/jpeg_header.h"
+#include "engine/codec/metadata_location.h"
 #include "engine/codec/row_source.h"
 #include "engine/core/errors.h"
 #include "engine/files/atomic_file_writer.h"
@@ -64,6 +65,7 @@ TByteBuffer TJPEGImage::StartLoad() {
     coefficient_bytes_ = 0;
     icc_profile_.reset();
     metadata_.reset();
+    metadata_notes_.clear();
     return bytes;
 }
 
@@ -82,6 +84,8 @@ void TJPEGImage::FinishLoad(TByteBuffer bytes, TMappedFile mapped) {
         if (!header.icc_profile.empty())
             icc_profile_ =
                 std::make_shared<const std::vector<uint8_t>>(std::move(header.icc_profile));
+        if (save_choices_.keep_metadata && save_choices_.strip_location)
+            metadata_notes_ = RemoveLocation(header.metadata);
         if (save_choices_.keep_metadata)
             metadata_ = std::make_shared<const TJPEGMetadata>(std::move(header.metadata));
     }

@@ -27,6 +27,9 @@ struct TSaveChoices {
     // Carry the file's Exif, XMP, Photoshop (IPTC) and comment segments, not only its
     // orientation and colour profile.
     bool keep_metadata = false;
+    // With keep_metadata: take every GPS position out of the carried segments (see
+    // RemoveLocation). Without it none is carried: the orientation-only Exif holds none.
+    bool strip_location = false;
 };
 
 class TJPEGImage {
@@ -81,6 +84,9 @@ public:
     // keep_metadata; null otherwise. A save carries them, its Exif in place of the
     // orientation-only one.
     const TJPEGMetadata* Metadata() const { return metadata_.get(); }
+    // What the last load left out of the metadata to take its location out, one note per
+    // kind of segment (see RemoveLocation); empty when nothing was left out.
+    const std::vector<std::string>& MetadataNotes() const { return metadata_notes_; }
 
     // The memory the object's file bytes take: the loaded (or saved) file's, read or
     // mapped, and the room kept beside them for the next ones.
@@ -150,6 +156,7 @@ private:
     std::shared_ptr<const std::vector<uint8_t>> icc_profile_;
     // Shared by copies; null unless the last load kept its metadata.
     std::shared_ptr<const TJPEGMetadata> metadata_;
+    std::vector<std::string> metadata_notes_;
     TSaveChoices save_choices_;
     uint64_t memory_budget_ = 0;
 };

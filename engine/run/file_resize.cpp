@@ -23,12 +23,13 @@ FileResult ResizeWithShare(const FileJob& job, WorkerMemory& kept, MemoryReserva
     result.output = job.plan.output;
     const FileSettings& settings = job.settings;
     try {
-        image.SetSaveChoices({settings.quality, settings.keep_metadata});
+        image.SetSaveChoices({settings.quality, settings.keep_metadata, settings.strip_location});
         // The file's bytes count in the budget before they are read.
         image.LoadFromFile(job.entry.FullName, kept.SourceHold());
         result.source_width = image.Width();
         result.source_height = image.Height();
         result.source_bytes = static_cast<int64_t>(image.EncodedBytes().size());
+        result.metadata_notes = image.MetadataNotes();
         result.measured = true;
         const TargetPlan planned =
             PlanTarget(settings, {image.Width(), image.Height(), image.Orientation()});

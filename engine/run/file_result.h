@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/pixel_buffer.h"
 #include "engine/files/atomic_file_writer.h"
@@ -49,6 +50,9 @@ struct FileResult {
     // corrupt segment), and the first one's text; the output is written all the same.
     int warnings = 0;
     std::string warning;
+    // What was left out of the carried metadata to take its location out (see
+    // TJPEGImage::MetadataNotes); the output is written all the same.
+    std::vector<std::string> metadata_notes;
     // The file's picture fitted into the box, when a box was given.
     TPixelBuffer shown;
     // The output written whole, waiting to take its name.

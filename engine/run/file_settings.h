@@ -23,6 +23,8 @@ struct FileSettings {
     ResampleFilter filter = ResampleFilter::Nearest;
     // Carry the source's Exif, XMP, IPTC and comments, not only orientation and profile.
     bool keep_metadata = false;
+    // With keep_metadata: take every GPS position out of what is carried.
+    bool strip_location = false;
 };
 
 }  // namespace pixmora

@@ -26,6 +26,8 @@ public:
     void FileDone(int32_t, const TListe_File& entry, const FileResult& result,
                   int32_t processed) override {
         if (result.warnings > 0) view_.ShowDamagedData(entry.FullName, result.warning);
+        for (const std::string& note : result.metadata_notes)
+            view_.ShowMetadataNote(entry.FullName, note);
         if (result.outcome != FileOutcome::Saved)
             view_.ShowFileFailure(entry.FullName, result.failure);
         if (result.outcome != FileOutcome::LoadFailed) view_.ShowProgress(processed, Count());

@@ -21,6 +21,9 @@ public:
     // A file decoded with libjpeg's warnings (a file cut short, corrupt data): its output
     // is written all the same; message is libjpeg's first warning.
     virtual void ShowDamagedData(const std::string& path, const std::string& message) = 0;
+    // Part of a file's metadata was left out of its copy to take its location out (note
+    // says which and why); the output is written all the same.
+    virtual void ShowMetadataNote(const std::string& path, const std::string& note) = 0;
     // A stop request was taken: the files in progress are being finished.
     virtual void ShowStopping() = 0;
 };

@@ -21,14 +21,17 @@ TEST(BatchOptions, EachChoiceReachesTheFilesSettings) {
     EXPECT_EQ(defaults.quality, 90);
     EXPECT_EQ(defaults.filter, ResampleFilter::Nearest);
     EXPECT_FALSE(defaults.keep_metadata);
+    EXPECT_FALSE(defaults.strip_location);
 
-    const FileSettings chosen = SettingsOf(
-        {"--fit", "1600x1200", "--quality=75", "--filter", "lanczos", "--keep-metadata", "a.jpg"});
+    const FileSettings chosen =
+        SettingsOf({"--fit", "1600x1200", "--quality=75", "--filter", "lanczos", "--keep-metadata",
+                    "--strip-location", "a.jpg"});
     EXPECT_EQ(chosen.fit_width, 1600);
     EXPECT_EQ(chosen.fit_height, 1200);
     EXPECT_EQ(chosen.quality, 75);
     EXPECT_EQ(chosen.filter, ResampleFilter::Lanczos);
     EXPECT_TRUE(chosen.keep_metadata);
+    EXPECT_TRUE(chosen.strip_location);
 
     // The last of a repeated option counts; an upper-case X separates the sides too.
     const FileSettings repeated = SettingsOf(

@@ -51,6 +51,7 @@ public:
     void ShowDamagedData(const std::string& path, const std::string& message) override {
         damaged.push_back(path + ": " + message);
     }
+    void ShowMetadataNote(const std::string&, const std::string&) override {}
     void ShowStopping() override { ++stoppings; }
 };
 
