@@ -110,6 +110,8 @@ ParallelBatchSettings RunSettingsOf(const BatchOptions& options) {
     file.quality = options.quality;
     file.filter = options.filter;
     file.keep_metadata = options.keep_metadata;
+    file.subsampling = options.subsampling;
+    file.max_size = options.max_size;
     settings.jobs = options.jobs > 0 ? options.jobs : OnlineCores();
     settings.memory_budget = options.max_memory;
     return settings;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/codec/chroma_subsampling.h"
 #include "engine/resample/resample_filter.h"
 
 namespace pixmora {
@@ -23,6 +24,10 @@ struct FileSettings {
     ResampleFilter filter = ResampleFilter::Nearest;
     // Carry the source's Exif, XMP, IPTC and comments, not only orientation and profile.
     bool keep_metadata = false;
+    ChromaSubsampling subsampling = ChromaSubsampling::Half;
+    // The most bytes a copy may take, at the highest quality up to quality that fits; 0: no
+    // limit.
+    uint64_t max_size = 0;
 };
 
 }  // namespace pixmora
