@@ -19,10 +19,10 @@ double QualityOfScale(double scale) { return scale > 100.0 ? 5000.0 / scale : (2
 
 // An encoding's size falls roughly as a power of its tables' scale: this exponent guesses
 // until two sizes of the picture give their own.
-constexpr double kSizeExponent = 0.7;
+constexpr double kSizeExponent = 0.55;
 // Guesses from the sizes before plain halving: enough for the usual picture, whose sizes
-// follow the power closely; a picture whose sizes do not still takes few encodings more.
-constexpr int kMostGuesses = 3;
+// follow the power closely; sizes that follow no power still take few encodings more.
+constexpr int kMostGuesses = 4;
 
 struct Point {
     double log_scale = 0;
@@ -59,13 +59,17 @@ int HighestQualityWithin(int most, uint64_t limit, const EncodedSizeAt& encoded_
     Point too_large_at;
     Point last;
     Point before_last;
-    int measured = 0;
-    int guesses = 0;
+    int measured = 0;  // encodings so far
+    // How far past the estimate the next guess goes: guesses that keep landing on the same
+    // side of the limit push on, further each time.
+    int push = 0;
+    bool last_fitted = false;
     int quality = most;
     for (;;) {
         const uint64_t size = encoded_size(quality);
         const Point point = PointAt(quality, size);
-        if (size <= limit) {
+        const bool fitted = size <= limit;
+        if (fitted) {
             fits = quality;
             fits_at = point;
         } else {
@@ -74,8 +78,10 @@ int HighestQualityWithin(int most, uint64_t limit, const EncodedSizeAt& encoded_
         }
         before_last = last;
         last = point;
-        ++measured;
         if (too_large - fits <= 1) return fits;
+        push = measured > 0 && fitted == last_fitted ? std::max(1, push * 2) : 0;
+        last_fitted = fitted;
+        ++measured;
 
         double estimate = 0;
         if (fits > 0 && too_large <= most)
@@ -84,7 +90,8 @@ int HighestQualityWithin(int most, uint64_t limit, const EncodedSizeAt& encoded_
             estimate = QualityMeeting(log_limit, last, measured > 1 ? &before_last : nullptr);
         // The highest quality below where the sizes meet the limit.
         quality = static_cast<int>(std::floor(std::clamp(estimate, 0.0, 101.0)));
-        if (++guesses > kMostGuesses) quality = fits + (too_large - fits) / 2;
+        quality += fitted ? push : -push;
+        if (measured > kMostGuesses) quality = fits + (too_large - fits) / 2;
         quality = std::clamp(quality, fits + 1, too_large - 1);
     }
 }
