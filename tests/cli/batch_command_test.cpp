@@ -1,10 +1,12 @@
 // pixmora-batch run as a separate process over temporary folders; runs the tests act in
 // while files are in progress hold those files at a gate.
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -272,27 +274,31 @@ int LastProcessed(const std::string& err) {
     return at == std::string::npos ? -1 : std::stoi(err.substr(at + 11));
 }
 
+// The tables libjpeg sets for a quality, luma 0 and chroma 1, in natural order.
+std::map<int, std::array<int, 64>> LibjpegTables(int quality) {
+    TCompressObject object;
+    jpeg_compress_struct& info = object.Info();
+    info.in_color_space = JCS_RGB;
+    info.input_components = 3;
+    object.Run([&] {
+        jpeg_set_defaults(&info);
+        jpeg_set_quality(&info, quality, TRUE);
+    });
+    std::map<int, std::array<int, 64>> tables;
+    for (int number = 0; number < 2; ++number) {
+        for (int i = 0; i < 64; ++i)
+            tables[number][static_cast<size_t>(i)] = info.quant_tbl_ptrs[number]->quantval[i];
+    }
+    return tables;
+}
+
 // The quality of libjpeg's own tables that the copy's tables are, the highest of those that
 // give the same tables; 0 when none does.
 int QualityOfTables(const std::string& jpeg) {
     const auto tables = test::ReadQuantTables(test::ReadJpegSegments(jpeg));
     int found = 0;
     for (int quality = 1; quality <= 100; ++quality) {
-        TCompressObject object;
-        jpeg_compress_struct& info = object.Info();
-        info.in_color_space = JCS_RGB;
-        info.input_components = 3;
-        object.Run([&] {
-            jpeg_set_defaults(&info);
-            jpeg_set_quality(&info, quality, TRUE);
-        });
-        bool same = tables.size() == 2;
-        for (const auto& [number, table] : tables) {
-            for (int i = 0; same && i < 64; ++i)
-                same = number < 2 &&
-                       table[static_cast<size_t>(i)] == info.quant_tbl_ptrs[number]->quantval[i];
-        }
-        if (same) found = quality;
+        if (tables == LibjpegTables(quality)) found = quality;
     }
     return found;
 }
@@ -1084,22 +1090,7 @@ TEST_F(BatchCommandTest, QualityGivesLibjpegsOwnTables) {
         EXPECT_EQ(run.status, 0) << run.err;
         const auto tables =
             test::ReadQuantTables(test::ReadJpegSegments(test::ReadFile(Root() + "/Q/Q/a.jpg")));
-        // The tables libjpeg sets for the quality, luma 0 and chroma 1.
-        TCompressObject object;
-        jpeg_compress_struct& info = object.Info();
-        info.in_color_space = JCS_RGB;
-        info.input_components = 3;
-        object.Run([&] {
-            jpeg_set_defaults(&info);
-            jpeg_set_quality(&info, quality, TRUE);
-        });
-        ASSERT_EQ(tables.size(), 2u);
-        for (const auto& [number, table] : tables) {
-            SCOPED_TRACE(number);
-            ASSERT_LT(number, 2);
-            for (int i = 0; i < 64; ++i)
-                EXPECT_EQ(table[static_cast<size_t>(i)], info.quant_tbl_ptrs[number]->quantval[i]);
-        }
+        EXPECT_EQ(tables, LibjpegTables(quality));
     }
 }
 
