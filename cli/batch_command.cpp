@@ -111,6 +111,8 @@ ParallelBatchSettings RunSettingsOf(const BatchOptions& options) {
     file.filter = options.filter;
     file.keep_metadata = options.keep_metadata;
     file.strip_location = options.strip_location;
+    file.subsampling = options.subsampling;
+    file.max_size = options.max_size;
     settings.jobs = options.jobs > 0 ? options.jobs : OnlineCores();
     settings.memory_budget = options.max_memory;
     return settings;

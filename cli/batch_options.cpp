@@ -57,9 +57,9 @@ uint64_t LeastMemoryBudget() {
     return (need + kMebibyte - 1) / kMebibyte * kMebibyte;
 }
 
-// Bytes, or kibi-, mebi-, gibi- or tebibytes with the suffix K, M, G or T; at least
-// LeastMemoryBudget.
-uint64_t ParseMemory(const std::string& text) {
+// Bytes, or kibi-, mebi-, gibi- or tebibytes with the suffix K, M, G or T, above 0; what
+// names the size in the messages.
+uint64_t ParseByteSize(const std::string& text, const std::string& what) {
     static const std::string kSuffixes = "KMGT";
     std::string digits = text;
     int shift = 0;
@@ -75,19 +75,25 @@ uint64_t ParseMemory(const std::string& text) {
     const NumberText read = ReadDigits(digits, value);
     if (read == NumberText::TooLarge ||
         (read == NumberText::Valid && value > (std::numeric_limits<uint64_t>::max() >> shift)))
-        throw UsageError("the memory size " + Quoted(text) + " is too large");
+        throw UsageError(what + " " + Quoted(text) + " is too large");
     if (read != NumberText::Valid || value == 0) {
-        throw UsageError(
-            "the memory size must be a whole number above 0, in bytes or followed "
-            "by K, M, G or T, not " +
-            Quoted(text));
+        throw UsageError(what +
+                         " must be a whole number above 0, in bytes or followed "
+                         "by K, M, G or T, not " +
+                         Quoted(text));
     }
+    return value << shift;
+}
+
+// A memory size of at least LeastMemoryBudget.
+uint64_t ParseMemory(const std::string& text) {
+    const uint64_t bytes = ParseByteSize(text, "the memory size");
     const uint64_t least = LeastMemoryBudget();
-    if ((value << shift) < least) {
+    if (bytes < least) {
         throw UsageError("the memory size must be at least " + std::to_string(least / kMebibyte) +
                          "M, what the smallest file needs, not " + Quoted(text));
     }
-    return value << shift;
+    return bytes;
 }
 
 // A box "WxH" (or "WXH"), each side whole pixels from 1 to kMostBoxSide.
@@ -121,6 +127,12 @@ int ParseQuality(const std::string& text) {
         value > kMostQuality)
         throw UsageError("the quality must be a whole number from 1 to 100, not " + Quoted(text));
     return static_cast<int>(value);
+}
+
+ChromaSubsampling ParseSubsampling(const std::string& text) {
+    if (text == "420") return ChromaSubsampling::Half;
+    if (text == "444") return ChromaSubsampling::Full;
+    throw UsageError("the subsampling must be 420 or 444, not " + Quoted(text));
 }
 
 ResampleFilter ParseFilter(const std::string& text) {
@@ -183,6 +195,10 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
             options.filter = ParseFilter(value);
         } else if (value_of("--jobs", value) || value_of("-j", value)) {
             options.jobs = static_cast<int>(ParseCount(value, "the number of jobs", kMostJobs));
+        } else if (value_of("--max-size", value)) {
+            options.max_size = ParseByteSize(value, "the size limit");
+        } else if (value_of("--subsampling", value)) {
+            options.subsampling = ParseSubsampling(value);
         } else if (value_of("--max-memory", value)) {
             options.max_memory = ParseMemory(value);
         } else if (value_of("--fixed-folder", value)) {
@@ -220,6 +236,12 @@ std::string BatchUsage() {
                "                       picture already inside keeps its size (x or X, each\n"
                "                       side a whole number from 1 to 65500)\n"
                "  --quality N          JPEG quality of the copies, 1 to 100 (default 90)\n"
+               "  --max-size SIZE      each copy takes at most SIZE bytes (or with K, M, G or T):\n"
+               "                       the highest quality up to --quality that fits; a copy\n"
+               "                       that does not fit even at quality 1 is not written\n"
+               "  --subsampling MODE   colour sampling of the copies: 420 (default: one colour\n"
+               "                       sample for 2 x 2 pixels) or 444 (one for every pixel:\n"
+               "                       sharper colour edges, larger files)\n"
                "  --filter NAME        resampling: nearest (default: each pixel the source pixel\n"
                "                       it falls on) or lanczos (Lanczos-3, smoother)\n"
                "  --keep-metadata      also carry the Exif data, XMP, IPTC and comments (by\n"

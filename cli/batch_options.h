@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/codec/chroma_subsampling.h"
 #include "engine/resample/resample_filter.h"
 
 namespace pixmora {
@@ -20,6 +21,8 @@ struct BatchOptions {
     ResampleFilter filter = ResampleFilter::Nearest;
     bool keep_metadata = false;
     bool strip_location = false;
+    ChromaSubsampling subsampling = ChromaSubsampling::Half;
+    uint64_t max_size = 0;  // bytes a copy may take; 0: no limit
     bool fixed_folder_mode = false;
     std::string fixed_folder;
     std::vector<std::string> paths;

@@ -42,6 +42,9 @@ PlannedOutput Plan(const TListe_File& entry, const ParallelBatchSettings& settin
             }
             planned.size = std::to_string(plan.target.size.width) + " x " +
                            std::to_string(plan.target.size.height);
+            // Its size in bytes is known only once encoded.
+            if (settings.file.max_size != 0)
+                planned.size += ", at most " + ByteSizeText(settings.file.max_size);
             // The file's bytes are held whole while it is decoded.
             std::error_code size_error;
             const uint64_t source = std::filesystem::file_size(entry.FullName, size_error);

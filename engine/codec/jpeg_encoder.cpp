@@ -101,6 +101,12 @@ void EncodeJPEG(const TPixelBuffer& picture, const TEncodeSettings& settings, TB
     object.Run([&] {
         jpeg_set_defaults(&info);
         jpeg_set_quality(&info, settings.quality, TRUE);
+        if (settings.subsampling == ChromaSubsampling::Full) {
+            for (int i = 0; i < info.num_components; ++i) {
+                info.comp_info[i].h_samp_factor = 1;
+                info.comp_info[i].v_samp_factor = 1;
+            }
+        }
         if (settings.progressive) jpeg_simple_progression(&info);
         info.dct_method = JDCT_FLOAT;
         info.optimize_coding = FALSE;

@@ -1,5 +1,5 @@
-// Encodes a 24-bit picture as a JFIF file in memory: YCbCr 4:2:0, quality 90 (or another)
-// with the standard tables, floating-point DCT, baseline or libjpeg's standard
+// Encodes a 24-bit picture as a JFIF file in memory: YCbCr 4:2:0 (or 4:4:4), quality 90
+// (or another) with the standard tables, floating-point DCT, baseline or libjpeg's standard
 // progression; the orientation tag and the colour profile of the source when it had them,
 // or all of its carried metadata.
 #pragma once
@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/codec/chroma_subsampling.h"
 #include "engine/codec/jpeg_metadata.h"
 #include "engine/core/large_allocation.h"
 #include "engine/core/pixel_buffer.h"
@@ -23,6 +24,9 @@ struct TEncodeSettings {
     const std::vector<uint8_t>* icc_profile = nullptr;
     // libjpeg's quality (1 to 100) over its standard tables, chroma and luma alike.
     int quality = 90;
+    // Half: libjpeg's default factors, 2 x 2 for Y and 1 x 1 for Cb and Cr; Full: 1 x 1 for
+    // all three.
+    ChromaSubsampling subsampling = ChromaSubsampling::Half;
     // The source's segments to carry, byte for byte: Exif and XMP before the profile,
     // Photoshop and comments after it, each kind in its own order. Its Exif replaces the
     // orientation-only one, which carries the same orientation; without one (a source

@@ -13,6 +13,7 @@
 #include "engine/codec/jpeg_errors.h"
 #include "engine/codec/jpeg_header.h"
 #include "engine/codec/metadata_location.h"
+#include "engine/codec/quality_search.h"
 #include "engine/codec/row_source.h"
 #include "engine/core/errors.h"
 #include "engine/files/atomic_file_writer.h"
@@ -130,10 +131,12 @@ const std::vector<uint8_t>& TJPEGImage::ICCProfile() const {
 }
 
 uint64_t TJPEGImage::HeldBytes() const {
-    return data_ ? data_->bytes.capacity() + data_->mapped.View().size() : 0;
+    const uint64_t spare = spare_.bytes.capacity();
+    return data_ ? data_->bytes.capacity() + data_->mapped.View().size() + spare : spare;
 }
 
 void TJPEGImage::TrimHeldBytes() {
+    TByteBuffer().swap(spare_.bytes);
     if (!data_ || data_.use_count() != 1 || data_->bytes.capacity() == data_->bytes.size()) return;
     try {
         TByteBuffer exact;
@@ -178,14 +181,40 @@ TPendingFile TJPEGImage::SavePictureToPendingFile(const TPixelBuffer& pixels,
     settings.orientation = orientation_;
     settings.icc_profile = icc_profile_.get();
     settings.quality = save_choices_.quality;
+    settings.subsampling = save_choices_.subsampling;
     settings.metadata = metadata_.get();
     settings.arena = CodecArena();
-    EncodeJPEG(pixels, settings, data->bytes);
+    if (save_choices_.max_bytes != 0)
+        EncodeWithin(pixels, settings, data->bytes);
+    else
+        EncodeJPEG(pixels, settings, data->bytes);
     data->width = pixels.Width();
     data->height = pixels.Height();
     data_ = std::move(data);
     const TByteView bytes = data_->View();
     return WriteFilePending(path, bytes.data(), bytes.size());
+}
+
+void TJPEGImage::EncodeWithin(const TPixelBuffer& pixels, TEncodeSettings settings,
+                              TByteBuffer& out) {
+    const uint64_t limit = save_choices_.max_bytes;
+    TByteBuffer& tried = spare_.bytes;
+    int kept = 0;  // the quality of out's encoding; 0: none yet
+    const int quality =
+        HighestQualityWithin(settings.quality, limit, [&](int candidate) -> uint64_t {
+            settings.quality = candidate;
+            EncodeJPEG(pixels, settings, tried);
+            const uint64_t size = tried.size();
+            // The search tries higher qualities only once one fits: the last that fits is
+            // the best so far.
+            if (size <= limit && candidate > kept) {
+                out.swap(tried);
+                kept = candidate;
+            }
+            return size;
+        });
+    tried.clear();
+    if (quality == 0) throw ESizeLimitExceeded(limit);
 }
 
 }  // namespace pixmora

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/codec/chroma_subsampling.h"
 #include "engine/codec/decoded_picture.h"
+#include "engine/codec/jpeg_encoder.h"
 #include "engine/codec/jpeg_metadata.h"
 #include "engine/core/byte_view.h"
 #include "engine/core/large_allocation.h"
@@ -30,6 +32,10 @@ struct TSaveChoices {
     // With keep_metadata: take every GPS position out of the carried segments (see
     // RemoveLocation). Without it none is carried: the orientation-only Exif holds none.
     bool strip_location = false;
+    ChromaSubsampling subsampling = ChromaSubsampling::Half;
+    // The most bytes a saved file may take: the save takes the highest quality up to
+    // quality whose encoding fits. 0: no limit, one encoding at quality.
+    uint64_t max_bytes = 0;
 };
 
 class TJPEGImage {
@@ -89,10 +95,11 @@ public:
     const std::vector<std::string>& MetadataNotes() const { return metadata_notes_; }
 
     // The memory the object's file bytes take: the loaded (or saved) file's, read or
-    // mapped, and the room kept beside them for the next ones.
+    // mapped, the room kept beside them for the next ones, and the buffer of the encodings
+    // tried under a size limit.
     uint64_t HeldBytes() const;
     // Lets go of what HeldBytes counts beyond the file bytes themselves (the room kept for
-    // later files), at the cost of a copy.
+    // later files and the buffer of the encodings tried), at the cost of a copy.
     void TrimHeldBytes();
 
     // The loaded (or last saved) file bytes; empty when there are none. Valid until the
@@ -113,8 +120,11 @@ public:
     // complete or not at all; an existing file is replaced only by a complete one, and not
     // at all when its owner write bit is clear. The encoding takes the place, and the
     // memory, of the loaded bytes: afterwards the object holds the saved file (its size is
-    // the pixels'), so that a worker's next load reuses that memory again. Throws
-    // EFCreateError, EJPEG (41 for a dimension above 65500; 42 when pixels is empty).
+    // the pixels'), so that a worker's next load reuses that memory again. Under a size
+    // limit the encodings tried take turns in that memory and in a second buffer the object
+    // keeps for the next saves (counted in HeldBytes); only the chosen one is written.
+    // Throws EFCreateError, EJPEG (41 for a dimension above 65500; 42 when pixels is empty),
+    // ESizeLimitExceeded (nothing written).
     void SavePictureToFile(const TPixelBuffer& pixels, const std::string& path);
     // The same, up to the last step: the file is written whole but takes its name only when
     // the result is committed.
@@ -139,6 +149,19 @@ private:
     // header.
     void FinishLoad(TByteBuffer bytes, TMappedFile mapped);
 
+    // Encodes pixels with settings into out at the highest quality up to the save choices'
+    // whose encoding fits in their max_bytes, trying others in the spare buffer. Throws
+    // ESizeLimitExceeded when none fits.
+    void EncodeWithin(const TPixelBuffer& pixels, TEncodeSettings settings, TByteBuffer& out);
+
+    // The buffer of the encodings tried belongs to this object alone; copies start without.
+    struct TSpareBuffer {
+        TByteBuffer bytes;
+        TSpareBuffer() = default;
+        TSpareBuffer(const TSpareBuffer&) {}
+        TSpareBuffer& operator=(const TSpareBuffer&) { return *this; }
+    };
+
     // The worker's arena belongs to this object alone; copies start without.
     struct TArenaLink {
         TCodecArena* arena = nullptr;
@@ -149,6 +172,7 @@ private:
 
     std::shared_ptr<TJPEGData> data_;
     TArenaLink arena_;
+    TSpareBuffer spare_;
     bool progressive_ = false;
     int orientation_ = 0;
     uint64_t coefficient_bytes_ = 0;

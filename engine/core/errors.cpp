@@ -33,4 +33,8 @@ EFCreateError::EFCreateError(const std::string& path, int error_number)
 
 EOutOfMemory::EOutOfMemory() : std::runtime_error("Mémoire insuffisante") {}
 
+ESizeLimitExceeded::ESizeLimitExceeded(uint64_t limit)
+    : std::runtime_error("does not fit in " + std::to_string(limit) + " bytes even at quality 1"),
+      limit_(limit) {}
+
 }  // namespace pixmora

@@ -61,4 +61,14 @@ private:
     uint64_t budget_;
 };
 
+// A picture whose encoding is larger than the size asked for, even at quality 1.
+class ESizeLimitExceeded : public std::runtime_error {
+public:
+    explicit ESizeLimitExceeded(uint64_t limit);
+    uint64_t Limit() const { return limit_; }
+
+private:
+    uint64_t limit_;
+};
+
 }  // namespace pixmora

@@ -54,6 +54,11 @@ FailureReason FailureReasonOf(const std::exception& failure, FailureStage stage,
         return reason;
     }
     if (dynamic_cast<const EOutOfMemory*>(&failure)) return Reason(FailureKind::OutOfMemory);
+    if (const auto* over = dynamic_cast<const ESizeLimitExceeded*>(&failure)) {
+        FailureReason reason = Reason(FailureKind::OverSizeLimit);
+        reason.size_limit = over->Limit();
+        return reason;
+    }
     if (dynamic_cast<const ENotRegularFile*>(&failure)) return Reason(FailureKind::NotRegularFile);
     if (const auto* open = dynamic_cast<const EFOpenError*>(&failure)) {
         FailureReason reason = Reason(FailureKind::CannotOpen);
@@ -90,6 +95,18 @@ std::string NeedMebibytes(uint64_t bytes) {
 
 std::string BudgetMebibytes(uint64_t bytes) { return std::to_string(bytes / kMebibyte); }
 
+std::string ByteSizeText(uint64_t bytes) {
+    static const char* const kUnits[] = {"KiB", "MiB", "GiB", "TiB"};
+    if (bytes == 0) return "0 bytes";
+    int unit = -1;
+    while (unit < 3 && bytes % 1024 == 0) {
+        bytes /= 1024;
+        ++unit;
+    }
+    if (unit < 0) return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+    return std::to_string(bytes) + " " + kUnits[unit];
+}
+
 std::string FailureReasonText(const FailureReason& reason) {
     switch (reason.kind) {
         case FailureKind::CannotOpen:
@@ -120,6 +137,8 @@ std::string FailureReasonText(const FailureReason& reason) {
             return "cannot write " + reason.path + ": " + SystemText(reason.error_number);
         case FailureKind::CannotEncode:
             return "cannot encode: " + reason.message;
+        case FailureKind::OverSizeLimit:
+            return "does not fit in " + ByteSizeText(reason.size_limit) + " even at quality 1";
         case FailureKind::None:
         case FailureKind::Other:
             break;

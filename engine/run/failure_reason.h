@@ -24,6 +24,7 @@ enum class FailureKind {
     OutputFolder,    // a folder is at path: the writer refuses it
     CannotWrite,     // the output at path cannot be created or written: error_number
     CannotEncode,    // the encoder refused the picture: message
+    OverSizeLimit,   // the encoding is over size_limit bytes even at quality 1
     Other,           // anything else: message
 };
 
@@ -37,6 +38,7 @@ struct FailureReason {
     int32_t ratio = 0;
     int32_t width = 0;  // the target refused for OverJpegLimit
     int32_t height = 0;
+    uint64_t size_limit = 0;
 };
 
 // The plain words for a reason, as pixmora-batch prints them after a file's path and the
@@ -48,6 +50,10 @@ std::string FailureReasonText(const FailureReason& reason);
 // larger than the other.
 std::string NeedMebibytes(uint64_t bytes);
 std::string BudgetMebibytes(uint64_t bytes);
+
+// A size in bytes in the largest unit that says it exactly: "300 KiB", "2 MiB", "1000
+// bytes".
+std::string ByteSizeText(uint64_t bytes);
 
 // Where in a file's way through the run a failure came: reading and decoding the source,
 // or encoding and writing the output.

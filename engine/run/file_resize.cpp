@@ -23,7 +23,13 @@ FileResult ResizeWithShare(const FileJob& job, WorkerMemory& kept, MemoryReserva
     result.output = job.plan.output;
     const FileSettings& settings = job.settings;
     try {
-        image.SetSaveChoices({settings.quality, settings.keep_metadata, settings.strip_location});
+        TSaveChoices choices;
+        choices.quality = settings.quality;
+        choices.keep_metadata = settings.keep_metadata;
+        choices.strip_location = settings.strip_location;
+        choices.subsampling = settings.subsampling;
+        choices.max_bytes = settings.max_size;
+        image.SetSaveChoices(choices);
         // The file's bytes count in the budget before they are read.
         image.LoadFromFile(job.entry.FullName, kept.SourceHold());
         result.source_width = image.Width();

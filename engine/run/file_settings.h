@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/codec/chroma_subsampling.h"
 #include "engine/resample/resample_filter.h"
 
 namespace pixmora {
@@ -25,6 +26,10 @@ struct FileSettings {
     bool keep_metadata = false;
     // With keep_metadata: take every GPS position out of what is carried.
     bool strip_location = false;
+    ChromaSubsampling subsampling = ChromaSubsampling::Half;
+    // The most bytes a copy may take, at the highest quality up to quality that fits; 0: no
+    // limit.
+    uint64_t max_size = 0;
 };
 
 }  // namespace pixmora

@@ -1,10 +1,12 @@
 // pixmora-batch run as a separate process over temporary folders; runs the tests act in
 // while files are in progress hold those files at a gate.
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -272,6 +274,49 @@ int LastProcessed(const std::string& err) {
     return at == std::string::npos ? -1 : std::stoi(err.substr(at + 11));
 }
 
+// The tables libjpeg sets for a quality, luma 0 and chroma 1, in natural order.
+std::map<int, std::array<int, 64>> LibjpegTables(int quality) {
+    TCompressObject object;
+    jpeg_compress_struct& info = object.Info();
+    info.in_color_space = JCS_RGB;
+    info.input_components = 3;
+    object.Run([&] {
+        jpeg_set_defaults(&info);
+        jpeg_set_quality(&info, quality, TRUE);
+    });
+    std::map<int, std::array<int, 64>> tables;
+    for (int number = 0; number < 2; ++number) {
+        for (int i = 0; i < 64; ++i)
+            tables[number][static_cast<size_t>(i)] = info.quant_tbl_ptrs[number]->quantval[i];
+    }
+    return tables;
+}
+
+// The quality of libjpeg's own tables that the copy's tables are, the highest of those that
+// give the same tables; 0 when none does.
+int QualityOfTables(const std::string& jpeg) {
+    const auto tables = test::ReadQuantTables(test::ReadJpegSegments(jpeg));
+    int found = 0;
+    for (int quality = 1; quality <= 100; ++quality) {
+        if (tables == LibjpegTables(quality)) found = quality;
+    }
+    return found;
+}
+
+// The sampling factors of a file's components, as "HxV" in frame order.
+std::vector<std::string> SamplingOf(const std::string& jpeg) {
+    std::vector<std::string> factors;
+    for (const test::JpegSegment& segment : test::ReadJpegSegments(jpeg)) {
+        if (segment.marker != 0xC0 && segment.marker != 0xC2) continue;
+        const int components = static_cast<uint8_t>(segment.data[5]);
+        for (int i = 0; i < components; ++i) {
+            const auto hv = static_cast<uint8_t>(segment.data[static_cast<size_t>(7 + 3 * i)]);
+            factors.push_back(std::to_string(hv >> 4) + "x" + std::to_string(hv & 15));
+        }
+    }
+    return factors;
+}
+
 class BatchCommandTest : public ::testing::Test {
 protected:
     std::string Jpeg(const std::string& relative, int width, int height) {
@@ -376,6 +421,17 @@ TEST_F(BatchCommandTest, UsageErrorsAreOneLineAndAPointerToTheHelp) {
         {{"--quality"}, "option --quality needs a value"},
         {{"--filter", "foo", "x"}, "the filter must be nearest or lanczos, not 'foo'"},
         {{"--filter=Lanczos", "x"}, "the filter must be nearest or lanczos, not 'Lanczos'"},
+        {{"--max-size", "0", "x"},
+         "the size limit must be a whole number above 0, in bytes or followed by K, M, G or T, "
+         "not '0'"},
+        {{"--max-size=300KB", "x"},
+         "the size limit must be a whole number above 0, in bytes or followed by K, M, G or T, "
+         "not '300KB'"},
+        {{"--max-size", "99999999999T", "x"}, "the size limit '99999999999T' is too large"},
+        {{"--max-size"}, "option --max-size needs a value"},
+        {{"--subsampling", "422", "x"}, "the subsampling must be 420 or 444, not '422'"},
+        {{"--subsampling=4:4:4", "x"}, "the subsampling must be 420 or 444, not '4:4:4'"},
+        {{"--subsampling"}, "option --subsampling needs a value"},
     };
     for (const Row& row : rows) {
         const Outcome run = RunBatchProgram(row.args);
@@ -1034,22 +1090,7 @@ TEST_F(BatchCommandTest, QualityGivesLibjpegsOwnTables) {
         EXPECT_EQ(run.status, 0) << run.err;
         const auto tables =
             test::ReadQuantTables(test::ReadJpegSegments(test::ReadFile(Root() + "/Q/Q/a.jpg")));
-        // The tables libjpeg sets for the quality, luma 0 and chroma 1.
-        TCompressObject object;
-        jpeg_compress_struct& info = object.Info();
-        info.in_color_space = JCS_RGB;
-        info.input_components = 3;
-        object.Run([&] {
-            jpeg_set_defaults(&info);
-            jpeg_set_quality(&info, quality, TRUE);
-        });
-        ASSERT_EQ(tables.size(), 2u);
-        for (const auto& [number, table] : tables) {
-            SCOPED_TRACE(number);
-            ASSERT_LT(number, 2);
-            for (int i = 0; i < 64; ++i)
-                EXPECT_EQ(table[static_cast<size_t>(i)], info.quant_tbl_ptrs[number]->quantval[i]);
-        }
+        EXPECT_EQ(tables, LibjpegTables(quality));
     }
 }
 
@@ -1113,6 +1154,112 @@ TEST_F(BatchCommandTest, TheDefaultsWriteWhatTheyAlwaysWrote) {
         const std::string written = test::ReadFile(Root() + "/Default/S/" + name);
         EXPECT_FALSE(written.empty());
         EXPECT_TRUE(written == test::ReadFile(Root() + "/Named/S/" + name));
+    }
+}
+
+// A MATE photo shrunk into 640 x 640: its copies at 90 take about a hundred KiB.
+class MaxSizeTest : public BatchCommandTest {
+protected:
+    void SetUp() override {
+        source_ = temp_.WriteFile("M/photo.jpg",
+                                  test::ReadFile("/usr/share/backgrounds/mate/nature/Aqua.jpg"));
+    }
+    Outcome Run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--fit", "640x640"});
+        args.push_back(source_);
+        return RunBatchProgram(args);
+    }
+    std::string Output() const { return Root() + "/M/M/photo.jpg"; }
+
+    std::string source_;
+};
+
+TEST_F(MaxSizeTest, TheCopyIsTheHighestQualityThatFits) {
+    const Outcome plain = Run({});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    const std::string at_90 = test::ReadFile(Output());
+    const uint64_t size_at_90 = at_90.size();
+    struct Row {
+        const char* name;
+        uint64_t limit;
+        bool first_fits;  // the copy is the plain run's, at 90
+    };
+    const std::vector<Row> rows = {
+        {"far above", 100u << 20, true},         {"exactly the size at 90", size_at_90, true},
+        {"a byte short", size_at_90 - 1, false}, {"two thirds", size_at_90 * 2 / 3, false},
+        {"a fifth", size_at_90 / 5, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Outcome run = Run({"--max-size", std::to_string(row.limit)});
+        EXPECT_EQ(run.status, 0) << run.err;
+        const std::string copy = test::ReadFile(Output());
+        EXPECT_LE(copy.size(), row.limit);
+        if (row.first_fits) {
+            EXPECT_TRUE(copy == at_90);
+            continue;
+        }
+        const int quality = QualityOfTables(copy);
+        ASSERT_GE(quality, 1);
+        ASSERT_LT(quality, 90);
+        // The copy is the plain run's at its quality, and the next quality up is too large.
+        ASSERT_EQ(Run({"--quality", std::to_string(quality)}).status, 0);
+        EXPECT_TRUE(test::ReadFile(Output()) == copy) << quality;
+        ASSERT_EQ(Run({"--quality", std::to_string(quality + 1)}).status, 0);
+        EXPECT_GT(test::ReadFile(Output()).size(), row.limit) << quality;
+    }
+}
+
+TEST_F(MaxSizeTest, ACopyThatCannotFitIsNotWrittenAndFailsTheRun) {
+    const Outcome run = Run({"--max-size", "1K"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(": does not fit in 1 KiB even at quality 1\n"), std::string::npos)
+        << run.err;
+    // Neither the copy nor a temporary of it.
+    std::error_code ec;
+    EXPECT_TRUE(!fs::exists(Root() + "/M/M", ec) || EntryNames(Root() + "/M/M").empty());
+
+    const Outcome dry = Run({"--dry-run", "--max-size", "300K"});
+    EXPECT_EQ(dry.status, 0) << dry.err;
+    EXPECT_EQ(dry.out, Output() + ": 640 x 400, at most 300 KiB, new\n");
+}
+
+TEST_F(BatchCommandTest, Subsampling444SamplesEveryComponentAtEveryPixel) {
+    struct Row {
+        const char* name;
+        std::string jpeg;
+    };
+    const std::vector<Row> rows = {
+        {"colour", test::MakeJpeg(test::Options(64, 48))},
+        {"progressive", test::MakeJpeg(test::Progressive(test::Options(70, 50)))},
+        {"gray", test::MakeJpeg(test::Options(64, 48, 1))},
+        {"photo", test::ReadFile("/usr/share/backgrounds/mate/nature/Garden.jpg")},
+    };
+    const std::vector<std::string> half = {"2x2", "1x1", "1x1"};
+    const std::vector<std::string> full = {"1x1", "1x1", "1x1"};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string source = temp_.WriteFile("S/a.jpg", row.jpeg);
+        const std::string output = Root() + "/S/S/a.jpg";
+        ASSERT_EQ(RunBatchProgram({source}).status, 0);
+        const std::string plain = test::ReadFile(output);
+        EXPECT_EQ(SamplingOf(plain), half);
+        ASSERT_EQ(RunBatchProgram({"--subsampling", "420", source}).status, 0);
+        EXPECT_TRUE(test::ReadFile(output) == plain);
+        ASSERT_EQ(RunBatchProgram({"--subsampling=444", source}).status, 0);
+        EXPECT_EQ(SamplingOf(test::ReadFile(output)), full);
+        // A gray source stays gray.
+        if (std::string(row.name) != "gray") continue;
+        TJPEGImage copy;
+        copy.LoadFromFile(output);
+        const TPixelBuffer pixels = copy.DecodePicture().pixels;
+        int coloured = 0;
+        for (int32_t y = 0; y < pixels.Height(); ++y) {
+            const uint8_t* p = pixels.Row(y);
+            for (int32_t x = 0; x < pixels.Width(); ++x, p += 3)
+                coloured += p[0] != p[1] || p[1] != p[2];
+        }
+        EXPECT_EQ(coloured, 0);
     }
 }
 

@@ -22,6 +22,8 @@ TEST(BatchOptions, EachChoiceReachesTheFilesSettings) {
     EXPECT_EQ(defaults.filter, ResampleFilter::Nearest);
     EXPECT_FALSE(defaults.keep_metadata);
     EXPECT_FALSE(defaults.strip_location);
+    EXPECT_EQ(defaults.subsampling, ChromaSubsampling::Half);
+    EXPECT_EQ(defaults.max_size, 0u);
 
     const FileSettings chosen =
         SettingsOf({"--fit", "1600x1200", "--quality=75", "--filter", "lanczos", "--keep-metadata",
@@ -32,6 +34,20 @@ TEST(BatchOptions, EachChoiceReachesTheFilesSettings) {
     EXPECT_EQ(chosen.filter, ResampleFilter::Lanczos);
     EXPECT_TRUE(chosen.keep_metadata);
     EXPECT_TRUE(chosen.strip_location);
+
+    // Sizes read as --max-memory's: K is 1024 bytes, the suffix of any case.
+    struct SizeRow {
+        const char* text;
+        uint64_t bytes;
+    };
+    for (const SizeRow& row : {SizeRow{"300K", 300u << 10}, SizeRow{"300k", 300u << 10},
+                               SizeRow{"1000", 1000}, SizeRow{"2M", 2u << 20}}) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(SettingsOf({"--max-size", row.text, "a.jpg"}).max_size, row.bytes);
+    }
+    EXPECT_EQ(SettingsOf({"--subsampling=444", "a.jpg"}).subsampling, ChromaSubsampling::Full);
+    EXPECT_EQ(SettingsOf({"--subsampling=444", "--subsampling", "420", "a.jpg"}).subsampling,
+              ChromaSubsampling::Half);
 
     // The last of a repeated option counts; an upper-case X separates the sides too.
     const FileSettings repeated = SettingsOf(

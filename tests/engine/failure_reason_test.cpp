@@ -82,6 +82,27 @@ TEST(FailureReasonTest, EachFailureGivesItsKindAndWhatItNames) {
     EXPECT_EQ(over.budget, 1u << 20);
 }
 
+TEST(FailureReasonTest, ACopyOverItsSizeLimitSaysTheLimitInItsUnit) {
+    struct Row {
+        uint64_t limit;
+        std::string text;
+    };
+    const std::vector<Row> rows = {
+        {300u << 10, "does not fit in 300 KiB even at quality 1"},
+        {2u << 20, "does not fit in 2 MiB even at quality 1"},
+        {1500, "does not fit in 1500 bytes even at quality 1"},
+        {1, "does not fit in 1 byte even at quality 1"},
+        {uint64_t{5} << 40, "does not fit in 5 TiB even at quality 1"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        const FailureReason reason =
+            ReasonOfStep([&] { throw ESizeLimitExceeded(row.limit); }, FailureStage::Save);
+        EXPECT_EQ(reason.kind, FailureKind::OverSizeLimit);
+        EXPECT_EQ(FailureReasonText(reason), row.text);
+    }
+}
+
 TEST(FailureReasonTest, LibjpegsMessageIsKeptBesideTheCodeText) {
     try {
         LoadBytes("not a picture");
