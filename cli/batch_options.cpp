@@ -165,6 +165,10 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
             options.version = true;
         } else if (arg == "--dry-run") {
             options.dry_run = true;
+        } else if (arg == "--tree") {
+            options.tree = true;
+        } else if (arg == "--update") {
+            options.update = true;
         } else if (arg == "--null") {
             options.null_separated = true;
         } else if (arg == "--keep-metadata") {

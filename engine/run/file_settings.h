@@ -23,6 +23,9 @@ struct FileSettings {
     ResampleFilter filter = ResampleFilter::Nearest;
     // Carry the source's Exif, XMP, IPTC and comments, not only orientation and profile.
     bool keep_metadata = false;
+    // Record these settings on each copy (CopySettingsRecord), for a later run that skips
+    // the copies already made with them.
+    bool record_settings = false;
 };
 
 }  // namespace pixmora

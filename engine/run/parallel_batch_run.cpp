@@ -28,6 +28,8 @@ public:
         if (result.warnings > 0) view_.ShowDamagedData(entry.FullName, result.warning);
         if (result.outcome != FileOutcome::Saved)
             view_.ShowFileFailure(entry.FullName, result.failure);
+        if (result.outcome == FileOutcome::Saved && result.unrecorded)
+            view_.ShowUnrecorded(result.output);
         if (result.outcome != FileOutcome::LoadFailed) view_.ShowProgress(processed, Count());
     }
 
