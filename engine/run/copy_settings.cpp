@@ -38,7 +38,8 @@ bool CopyUpToDate(const std::string& source, const std::string& output, const st
     if (!Later(copy.st_mtim, original.st_mtim)) return false;
     // One byte more than the record: a longer value is another record, not a match.
     std::vector<char> value(record.size() + 1);
-    const ssize_t size = lgetxattr(output.c_str(), kCopySettingsAttribute, value.data(), value.size());
+    const ssize_t size =
+        lgetxattr(output.c_str(), kCopySettingsAttribute, value.data(), value.size());
     return size == static_cast<ssize_t>(record.size()) &&
            record.compare(0, record.size(), value.data(), record.size()) == 0;
 }

@@ -106,8 +106,8 @@ FileResult ResizeWithShare(const FileJob& job, WorkerMemory& kept, MemoryReserva
         const auto hold = control.EnterSave();
         result.pending = image.SavePictureToPendingFile(target, job.plan.output);
         if (settings.record_settings)
-            result.unrecorded = !result.pending.SetAttribute(kCopySettingsAttribute,
-                                                             CopySettingsRecord(settings));
+            result.unrecorded =
+                !result.pending.SetAttribute(kCopySettingsAttribute, CopySettingsRecord(settings));
         result.output_bytes = static_cast<int64_t>(image.EncodedBytes().size());
         result.outcome = FileOutcome::Saved;
     } catch (const std::exception& failure) {

@@ -82,7 +82,8 @@ protected:
     // A photo below the temporary folder, last written long ago, so that any copy made now
     // is newer whatever the clock's grain.
     std::string Photo(const std::string& relative, int width = 64, int height = 48) {
-        const std::string path = temp_.WriteFile(relative, test::MakeJpeg(test::Options(width, height)));
+        const std::string path =
+            temp_.WriteFile(relative, test::MakeJpeg(test::Options(width, height)));
         test::SetWriteTime(path, test::LocalTime(2020, 1, 1, 12, 0, 0));
         return path;
     }
@@ -96,9 +97,9 @@ protected:
 TEST_F(BatchTreeTest, CopiesKeepTheirPlaceBelowTheSubFolderWithOrWithoutAFixedFolder) {
     const std::string kNewline = "two\nlines";
     const std::string kInvalid = "bad\xff";
-    const std::vector<std::string> photos = {
-        "Lib/top.jpg", "Lib/2024/trip/a.jpg", "Lib/2023/trip/a.jpg", "Lib/a/b/c/d/e/deep.JPEG",
-        "Lib/" + kNewline + "/" + kInvalid + ".jpg"};
+    const std::vector<std::string> photos = {"Lib/top.jpg", "Lib/2024/trip/a.jpg",
+                                             "Lib/2023/trip/a.jpg", "Lib/a/b/c/d/e/deep.JPEG",
+                                             "Lib/" + kNewline + "/" + kInvalid + ".jpg"};
     for (const std::string& photo : photos) Photo(photo);
     Photo("Lib/2024/trip/big.jpg", 128, 96);
     fs::create_directory(Root() + "/web");
@@ -176,7 +177,8 @@ TEST_F(BatchTreeTest, UpdateSkipsOnlyCopiesNewerThanTheirSourceAndMadeWithTheSam
     const std::time_t past = test::LocalTime(2020, 1, 1, 12, 0, 0);
     const std::vector<UpdateCase> cases = {
         {"unchanged", {"--ratio", "50"}, nullptr, false},
-        {"source touched", {"--ratio", "50"},
+        {"source touched",
+         {"--ratio", "50"},
          [past](const std::string& source, const std::string& copy) {
              test::SetWriteTime(copy, past + 60);
              test::SetWriteTime(source, past + 120);
@@ -186,14 +188,18 @@ TEST_F(BatchTreeTest, UpdateSkipsOnlyCopiesNewerThanTheirSourceAndMadeWithTheSam
         {"other filter", {"--ratio", "50", "--filter", "lanczos"}, nullptr, true},
         {"metadata kept", {"--ratio", "50", "--keep-metadata"}, nullptr, true},
         {"a box instead", {"--fit", "32x32"}, nullptr, true},
-        {"copy deleted", {"--ratio", "50"},
-         [](const std::string&, const std::string& copy) { fs::remove(copy); }, true},
-        {"copy newer, made with another ratio", {"--ratio", "25"},
+        {"copy deleted",
+         {"--ratio", "50"},
+         [](const std::string&, const std::string& copy) { fs::remove(copy); },
+         true},
+        {"copy newer, made with another ratio",
+         {"--ratio", "25"},
          [past](const std::string& source, const std::string&) {
              test::SetWriteTime(source, past - 3600);
          },
          true},
-        {"copy as old as its source", {"--ratio", "50"},
+        {"copy as old as its source",
+         {"--ratio", "50"},
          [](const std::string& source, const std::string& copy) {
              struct stat status {};
              ASSERT_EQ(stat(copy.c_str(), &status), 0);
@@ -201,7 +207,8 @@ TEST_F(BatchTreeTest, UpdateSkipsOnlyCopiesNewerThanTheirSourceAndMadeWithTheSam
              test::SetWriteTime(copy, status.st_mtim.tv_sec);
          },
          true},
-        {"record removed", {"--ratio", "50"},
+        {"record removed",
+         {"--ratio", "50"},
          [](const std::string&, const std::string& copy) {
              ASSERT_EQ(removexattr(copy.c_str(), "user.pixmora.settings"), 0);
          },
@@ -211,7 +218,8 @@ TEST_F(BatchTreeTest, UpdateSkipsOnlyCopiesNewerThanTheirSourceAndMadeWithTheSam
         SCOPED_TRACE(c.what);
         test::TempFolder temp;
         const std::string lib = temp.Slash() + "Lib";
-        const std::string source = temp.WriteFile("Lib/2024/a.jpg", test::MakeJpeg(test::Options(64, 48)));
+        const std::string source =
+            temp.WriteFile("Lib/2024/a.jpg", test::MakeJpeg(test::Options(64, 48)));
         test::SetWriteTime(source, past);
         temp.WriteFile("Lib/b.jpg", test::MakeJpeg(test::Options(64, 48)));
         test::SetWriteTime(lib + "/b.jpg", past);
@@ -246,7 +254,8 @@ TEST_F(BatchTreeTest, UpdateSkipsOnlyCopiesNewerThanTheirSourceAndMadeWithTheSam
             << second.err;
         struct stat after {};
         ASSERT_EQ(stat(copy.c_str(), &after), 0);
-        EXPECT_EQ(after.st_ino != before.st_ino || after.st_mtim.tv_nsec != before.st_mtim.tv_nsec ||
+        EXPECT_EQ(after.st_ino != before.st_ino ||
+                      after.st_mtim.tv_nsec != before.st_mtim.tv_nsec ||
                       after.st_mtim.tv_sec != before.st_mtim.tv_sec,
                   c.redone);
         // A third run with the second's settings has nothing left to do.
@@ -262,9 +271,9 @@ TEST_F(BatchTreeTest, WithoutUpdateNoRecordIsLeftAndNoCountIsTold) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "processing 0 / 1\nprocessing 1 / 1\n");
     char value[64];
-    EXPECT_LT(getxattr((Root() + "/Lib/Lib/a.jpg").c_str(), "user.pixmora.settings", value,
-                       sizeof value),
-              0);
+    EXPECT_LT(
+        getxattr((Root() + "/Lib/Lib/a.jpg").c_str(), "user.pixmora.settings", value, sizeof value),
+        0);
 }
 
 }  // namespace

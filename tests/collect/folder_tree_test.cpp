@@ -29,7 +29,7 @@ std::vector<std::string> Listed(const std::vector<TListe_File>& files, const std
 
 struct TreeCase {
     const char* what;
-    std::vector<std::string> files;    // made below the folder walked (folders end with "/")
+    std::vector<std::string> files;     // made below the folder walked (folders end with "/")
     std::vector<std::string> expected;  // "TreePath|path below the folder walked", in order
     std::string skipped_top = {};
 };
@@ -86,8 +86,7 @@ TEST(FolderTreeTest, LinksToFoldersAreNotFollowedSoALoopEnds) {
               0);
     std::vector<TListe_File> files;
     EXPECT_TRUE(AddFolderTree(files, root).empty());
-    EXPECT_EQ(Listed(files, root),
-              (std::vector<std::string>{"|linked.jpg", "a/|a/photo.jpg"}));
+    EXPECT_EQ(Listed(files, root), (std::vector<std::string>{"|linked.jpg", "a/|a/photo.jpg"}));
 }
 
 TEST(FolderTreeTest, AFolderThatCannotBeReadIsReturnedAndTheRestWalked) {

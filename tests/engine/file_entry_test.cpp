@@ -218,7 +218,6 @@ TEST(FileEntryTest, EnsureFolderNativeCreatesNestedFolders) {
     EXPECT_TRUE(std::filesystem::is_directory(target));
 }
 
-
 // Two output paths are one file when their folders resolve alike; a run resolves each folder
 // once and must give the very identities of one path at a time.
 TEST(FileEntryTest, OutputIdentitiesResolveLinksDotsAndMissingFoldersOnce) {
