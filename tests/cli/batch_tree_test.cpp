@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -34,25 +35,28 @@ struct Outcome {
 Outcome RunProgram(const std::vector<std::string>& args, const std::string& scratch) {
     const std::string out_path = scratch + "/out";
     const std::string err_path = scratch + "/err";
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int null = open("/dev/null", O_RDONLY);
-        const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (null < 0 || out < 0 || err < 0) _exit(126);
-        dup2(null, STDIN_FILENO);
-        dup2(out, STDOUT_FILENO);
-        dup2(err, STDERR_FILENO);
-        std::vector<std::string> copies = args;
-        std::vector<char*> argv{const_cast<char*>(PIXMORA_BATCH_BINARY)};
-        for (std::string& arg : copies) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        execv(PIXMORA_BATCH_BINARY, argv.data());
-        _exit(127);
+    posix_spawn_file_actions_t streams;
+    posix_spawn_file_actions_init(&streams);
+    posix_spawn_file_actions_addopen(&streams, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, out_path.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, err_path.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<std::string> copies = args;
+    std::vector<char*> argv{const_cast<char*>(PIXMORA_BATCH_BINARY)};
+    for (std::string& arg : copies) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    Outcome outcome;
+    pid_t pid = -1;
+    const int spawned =
+        posix_spawn(&pid, PIXMORA_BATCH_BINARY, &streams, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&streams);
+    if (spawned != 0) {
+        ADD_FAILURE() << "cannot run " << PIXMORA_BATCH_BINARY;
+        return outcome;
     }
     int status = 0;
     waitpid(pid, &status, 0);
-    Outcome outcome;
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     outcome.out = test::ReadFile(out_path);
     outcome.err = test::ReadFile(err_path);
