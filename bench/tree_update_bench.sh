@@ -27,15 +27,15 @@ program=$(realpath "$program")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# One small photo, copied into every folder of a tree 5 levels deep (a/b/c/d/e, 10 x 4 x
-# 4 x 4 x 4 folders at the bottom level is enough for 10000 files at about 4 a folder).
+# One small photo, copied 4 times into every bottom folder of a tree 5 levels deep
+# (aN/bN/cN/dN/e: 40 x 4 x 4 x 4 bottom folders, room for 10240 photos).
 # The photo comes from the program itself: a MATE photo shrunk to 64 pixels wide.
 mkdir -p "$work/seed"
 cp /usr/share/backgrounds/mate/nature/Aqua.jpg "$work/seed/"
 "$program" --fit 64x64 "$work/seed" >/dev/null 2>&1
 photo="$work/seed/seed/Aqua.jpg"
 n=0
-for a in $(seq 0 9); do for b in 0 1 2 3; do for c in 0 1 2 3; do for d in 0 1 2 3; do
+for a in $(seq 0 39); do for b in 0 1 2 3; do for c in 0 1 2 3; do for d in 0 1 2 3; do
     dir="$work/Lib/a$a/b$b/c$c/d$d/e"
     mkdir -p "$dir"
     for f in 0 1 2 3; do
@@ -58,7 +58,7 @@ measure() {
 strace -f -e trace=openat -o "$work/first.trace" "$program" --tree --update --jobs 2 \
     "$work/Lib" >/dev/null 2>"$work/first.err"
 echo "photos or copies opened by the first run (strace openat):" \
-    "$(grep -c '/Lib/a[0-9]/.*\.jpg"' "$work/first.trace" || true)"
+    "$(grep -cE '/Lib/a[0-9]+/.*\.jpg"' "$work/first.trace" || true)"
 tail -1 "$work/first.err"
 sync
 find "$work/Lib" >/dev/null  # the tree in the cache for both
@@ -71,7 +71,7 @@ tail -1 "$work/second.err"
 echo "find over the tree: ${find_time} s; second --tree --update run: ${second_time} s"
 strace -f -e trace=openat -o "$work/trace" "$program" --tree --update "$work/Lib" \
     >/dev/null 2>&1
-opened=$(grep -c '/Lib/a[0-9]/.*\.jpg"' "$work/trace" || true)
+opened=$(grep -cE '/Lib/a[0-9]+/.*\.jpg"' "$work/trace" || true)
 echo "photos or copies opened by the second run (strace openat): $opened"
 
 mkdir -p "$work/Many"
