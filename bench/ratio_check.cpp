@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     unsigned long long bytes = 0;
     for (int copy = 0; copy < copies; ++copy) {
         for (int i = 3; i < argc; ++i) {
-            files.push_back({argv[i], "", "", "", ""});
+            files.push_back({argv[i], "", "", "", "", ""});
             bytes += pixmora::ProbeJPEGHeader(argv[i]).bytes_read;
         }
     }

@@ -15,7 +15,10 @@
 #include "cli/name_list.h"
 #include "cli/terminal_view.h"
 #include "collect/file_list.h"
+#include "collect/folder_tree.h"
 #include "engine/files/file_entry.h"
+#include "engine/run/copy_settings.h"
+#include "engine/run/file_plan.h"
 #include "engine/run/online_cores.h"
 #include "engine/run/parallel_batch_run.h"
 #include "update/app_identity.h"
@@ -38,21 +41,30 @@ std::string ListedPath(const std::string& path) {
     return ec ? path : absolute.lexically_normal().string();
 }
 
+// A folder walked with --tree and the sub folder its copies go to.
+struct WalkedTree {
+    std::string folder;
+    std::string output_root;
+};
+
 // The listed files, in the order of the command line and then of each list.
 class Collection {
 public:
-    Collection(std::istream& in, std::ostream& err) : in_(in), err_(err) {}
+    Collection(std::istream& in, std::ostream& err, const BatchOptions& options)
+        : in_(in), err_(err), options_(options) {}
 
-    // Adds a path as a dropped name: a folder's JPEG files, or a file as it is. A path that
-    // cannot be looked at (missing, behind a folder this user may not enter) is listed as a
-    // file all the same: the run fails to open it and reports it as any unreadable file,
-    // in its place in the list.
-    void AddPath(const std::string& path) {
+    // Adds a path as a dropped name: a folder's JPEG files (with --tree, its whole tree), or
+    // a file as it is. A path that cannot be looked at (missing, behind a folder this user
+    // may not enter) is listed as a file all the same: the run fails to open it and reports
+    // it as any unreadable file, in its place in the list. False when a tree's copies would
+    // go inside a tree walked (told).
+    bool AddPath(const std::string& path) {
         struct stat status {};
         const bool found = stat(path.c_str(), &status) == 0;
         if (found && S_ISDIR(status.st_mode)) {
+            if (options_.tree) return AddTree(ListedPath(path));
             AddDroppedFolder(files_, ListedPath(path));
-            return;
+            return true;
         }
         // A missing "name/" is listed as "name", so that it keeps its own name.
         std::string file = path;
@@ -62,6 +74,7 @@ public:
         TListe_File entry;
         entry.FullName = ListedPath(file);
         files_.push_back(entry);
+        return true;
     }
 
     // Adds every path of a list file ("-": the standard input); false when it cannot be read.
@@ -79,11 +92,15 @@ public:
         errno = 0;
         const std::vector<std::string> names = ReadNameList(*stream, separator);
         if (stream->bad()) return Unreadable(list, errno);
-        for (const std::string& name : names) AddPath(name);
+        for (const std::string& name : names) {
+            if (!AddPath(name)) return false;
+        }
         return true;
     }
 
     std::vector<TListe_File>& Files() { return files_; }
+    // Some folder of a walked tree could not be read (told).
+    bool FolderUnreadable() const { return unreadable_; }
 
 private:
     bool Unreadable(const std::string& list, int error_number) {
@@ -92,10 +109,60 @@ private:
         return false;
     }
 
+    // Walks folder (as listed) after checking that no tree's copies go inside a walked
+    // tree, where a later run would take them for sources, but for the folder's own sub
+    // folder, which its walk leaves out.
+    bool AddTree(const std::string& folder) {
+        const std::string name = fs::path(folder).filename().string();
+        const std::string base = options_.fixed_folder_mode ? options_.fixed_folder : folder;
+        const WalkedTree tree{folder, (fs::path(base) / name).string()};
+        const TreeOutputPlace own = PlaceOfTreeOutput(tree.folder, tree.output_root);
+        if (own == TreeOutputPlace::Inside) return OutputInsideTree(tree, tree.folder);
+        for (const WalkedTree& earlier : walked_) {
+            if (PlaceOfTreeOutput(earlier.folder, tree.output_root) != TreeOutputPlace::Outside)
+                return OutputInsideTree(tree, earlier.folder);
+            if (PlaceOfTreeOutput(tree.folder, earlier.output_root) != TreeOutputPlace::Outside)
+                return OutputInsideTree(earlier, tree.folder);
+        }
+        walked_.push_back(tree);
+        const std::string skipped = own == TreeOutputPlace::OwnNameFolder ? name : std::string();
+        for (const RefusedName& refused : AddFolderTree(files_, folder, skipped)) {
+            err_ << kProgram << ": cannot read the folder " << Quoted(refused.name) << ": "
+                 << refused.reason.message() << '\n';
+            unreadable_ = true;
+        }
+        return true;
+    }
+
+    bool OutputInsideTree(const WalkedTree& tree, const std::string& walked) {
+        err_ << kProgram << ": the copies of " << Quoted(tree.folder) << " would go to "
+             << Quoted(tree.output_root) << ", inside the folder walked " << Quoted(walked)
+             << ", where a later run would take them for photos; choose a --fixed-folder "
+                "outside it\n";
+        return false;
+    }
+
     std::istream& in_;
     std::ostream& err_;
+    const BatchOptions& options_;
     std::vector<TListe_File> files_;
+    std::vector<WalkedTree> walked_;
+    bool unreadable_ = false;
 };
+
+// Removes from files those whose copy is up to date (CopyUpToDate) and returns how many.
+std::size_t LeaveOutUpToDate(std::vector<TListe_File>& files, const FileSettings& settings) {
+    const std::string record = CopySettingsRecord(settings);
+    const std::size_t count = files.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (CopyUpToDate(files[i].FullName, PlanFile(files[i], settings).output, record)) continue;
+        if (kept != i) files[kept] = std::move(files[i]);
+        ++kept;
+    }
+    files.resize(kept);
+    return count - kept;
+}
 
 }  // namespace
 
@@ -113,6 +180,7 @@ ParallelBatchSettings RunSettingsOf(const BatchOptions& options) {
     file.strip_location = options.strip_location;
     file.subsampling = options.subsampling;
     file.max_size = options.max_size;
+    file.record_settings = options.update;
     settings.jobs = options.jobs > 0 ? options.jobs : OnlineCores();
     settings.memory_budget = options.max_memory;
     return settings;
@@ -143,8 +211,10 @@ int RunBatchCommand(const std::vector<std::string>& args, std::istream& in, std:
         return kExitAllWritten;
     }
 
-    Collection collection(in, err);
-    for (const std::string& path : options.paths) collection.AddPath(path);
+    Collection collection(in, err, options);
+    for (const std::string& path : options.paths) {
+        if (!collection.AddPath(path)) return kExitUsage;
+    }
     for (const std::string& list : options.files_from) {
         if (!collection.AddList(list, options.null_separated ? '\0' : '\n')) return kExitUsage;
     }
@@ -162,12 +232,22 @@ int RunBatchCommand(const std::vector<std::string>& args, std::istream& in, std:
     if (options.dry_run) {
         all_written = ReportDryRun(files, settings, control, out);
     } else {
+        // The copies up to date are left out before the run starts, so that they take no
+        // worker and their sources are never opened.
+        std::size_t up_to_date = 0;
+        if (options.update) up_to_date = LeaveOutUpToDate(files, settings.file);
         TerminalView view(err, err_is_terminal);
-        const int32_t written = RunBatchInParallel(files, settings, control, view);
+        const int32_t written =
+            files.empty() ? 0 : RunBatchInParallel(files, settings, control, view);
         view.Finish();
         // A file written from damaged data counts as one that failed.
         all_written = written == static_cast<int32_t>(files.size()) && view.DamagedFiles() == 0;
+        if (options.update) {
+            err << written << " written, " << up_to_date << " up to date, "
+                << files.size() - static_cast<std::size_t>(written) << " failed\n";
+        }
     }
+    if (collection.FolderUnreadable()) all_written = false;
     return all_written ? kExitAllWritten : kExitSomeFailed;
 }
 

@@ -177,6 +177,10 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
             options.version = true;
         } else if (arg == "--dry-run") {
             options.dry_run = true;
+        } else if (arg == "--tree") {
+            options.tree = true;
+        } else if (arg == "--update") {
+            options.update = true;
         } else if (arg == "--null") {
             options.null_separated = true;
         } else if (arg == "--keep-metadata") {
@@ -227,8 +231,8 @@ std::string BatchUsage() {
                "Resizes JPEG files by N percent, or into a box, and writes each copy, under its\n"
                "own name, into a sub folder named after the folder that holds the file: inside\n"
                "that folder, or inside DIR. A PATH that is a folder adds its JPEG files and\n"
-               "those of its direct sub folders (no deeper); a PATH that is a file is added as\n"
-               "it is.\n"
+               "those of its direct sub folders (no deeper; with --tree, every depth); a PATH\n"
+               "that is a file is added as it is.\n"
                "\n"
                "  --ratio N            scale in percent, a whole number above 0 (default 50)\n"
                "  --fit WxH            instead of a ratio, shrink each picture as it is shown\n"
@@ -252,6 +256,14 @@ std::string BatchUsage() {
                "                       safely is left out whole and reported. Without\n"
                "                       --keep-metadata no position is carried anyway\n"
                "  --fixed-folder DIR   create the sub folders inside DIR, an existing folder\n"
+               "  --tree               walk a folder PATH to every depth (links to folders not\n"
+               "                       followed); each copy keeps its place below the sub\n"
+               "                       folder named after PATH, which the walk leaves out;\n"
+               "                       copies that would go elsewhere inside PATH are refused\n"
+               "  --update             skip a file whose copy is newer and was made with the\n"
+               "                       same settings (recorded on the copy as the extended\n"
+               "                       attribute user.pixmora.settings); end with a count of\n"
+               "                       the files written, up to date and failed\n"
                "  -j, --jobs N         resize N files at a time (default: one per online core)\n"
                "  --max-memory SIZE    memory the whole run may take for its files (their\n"
                "                       bytes and decoding), in bytes or with K, M, G or T,\n"

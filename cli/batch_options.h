@@ -30,6 +30,10 @@ struct BatchOptions {
     bool null_separated = false;          // the lists are separated by NUL, not newline
     int jobs = 0;                         // 0: one per online core
     uint64_t max_memory = 0;              // bytes per file being decoded; 0: the default
+    // --tree: a folder is walked to every depth and the copies keep its tree.
+    bool tree = false;
+    // --update: a file whose copy is newer and made with the same settings is skipped.
+    bool update = false;
     bool dry_run = false;
     bool help = false;
     bool version = false;

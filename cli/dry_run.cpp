@@ -10,6 +10,7 @@
 #include "cli/failure_text.h"
 #include "engine/core/errors.h"
 #include "engine/memory/memory_budget.h"
+#include "engine/run/copy_settings.h"
 #include "engine/run/file_plan.h"
 #include "engine/run/header_probe.h"
 
@@ -22,6 +23,7 @@ struct PlannedOutput {
     std::string size;         // the output's width x height, once known
     std::string outcome;      // what would happen, clashes aside
     bool written = false;     // the file would be written
+    bool up_to_date = false;  // its copy would be left as it is (--update)
     bool ends_run = false;    // the run would end at this file
     std::size_t earlier = 0;  // 1-based line writing the same output before; 0 for none
     std::size_t later = 0;    // 1-based line writing the same output after; 0 for none
@@ -31,6 +33,13 @@ PlannedOutput Plan(const TListe_File& entry, const ParallelBatchSettings& settin
                    uint64_t budget) {
     PlannedOutput planned;
     planned.path = PlanFile(entry, settings.file).output;
+    // As the run, from the files' status alone: the source is not opened.
+    if (settings.file.record_settings &&
+        CopyUpToDate(entry.FullName, planned.path, CopySettingsRecord(settings.file))) {
+        planned.outcome = "up to date";
+        planned.up_to_date = true;
+        return planned;
+    }
     const HeaderProbe probe = ProbeJPEGHeader(entry.FullName);
     FailureReason failure = probe.failure;
     if (probe.read) {
@@ -113,7 +122,7 @@ bool ReportDryRun(const std::vector<TListe_File>& files, const ParallelBatchSett
             line += ", then line " + std::to_string(planned.later) + " replaces it";
         if (planned.written) line = planned.size + ", " + line;
         out << EscapeControlCharacters(planned.path) << ": " << line << '\n';
-        all_written = all_written && planned.written;
+        all_written = all_written && (planned.written || planned.up_to_date);
     }
     out << std::flush;
     return all_written;

@@ -5,6 +5,7 @@
 #include <deque>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "cli/escaped_text.h"
 #include "cli/failure_text.h"
@@ -138,6 +139,16 @@ void TerminalView::ShowDamagedData(const std::string& path, const std::string& m
 
 void TerminalView::ShowMetadataNote(const std::string& path, const std::string& note) {
     printer_->Add({LineKind::Message, EscapeControlCharacters(path + ": " + note)});
+}
+
+void TerminalView::ShowUnrecorded(const std::string& output) {
+    if (std::exchange(unrecorded_told_, true)) return;
+    printer_->Add({LineKind::Message,
+                   EscapeControlCharacters(
+                       "pixmora-batch: " + output +
+                       ": its file system keeps no extended attributes, so the settings of "
+                       "the copies written there are not recorded and --update makes them "
+                       "again")});
 }
 
 void TerminalView::ShowStopping() {

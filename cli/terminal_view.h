@@ -32,6 +32,8 @@ public:
     void ShowDamagedData(const std::string& path, const std::string& message) override;
     void ShowMetadataNote(const std::string& path, const std::string& note) override;
     void ShowStopping() override;
+    // Told once a run: the first copy whose settings could not be recorded.
+    void ShowUnrecorded(const std::string& output) override;
 
     // Ends an open progress line and waits until every line is printed, at most limit:
     // then the printer is left to itself (still blocked on the stream) and false returned.
@@ -48,6 +50,7 @@ private:
     std::shared_ptr<Printer> printer_;
     std::thread thread_;
     int damaged_files_ = 0;
+    bool unrecorded_told_ = false;
 };
 
 }  // namespace pixmora

@@ -24,6 +24,7 @@
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "engine/core/errors.h"
@@ -319,8 +320,18 @@ TPendingFile& TPendingFile::operator=(TPendingFile&& other) noexcept {
         link_ = other.link_;
         fd_ = std::exchange(other.fd_, -1);
         named_ = std::exchange(other.named_, false);
+        attribute_name_ = std::move(other.attribute_name_);
+        attribute_value_ = std::move(other.attribute_value_);
     }
     return *this;
+}
+
+bool TPendingFile::SetAttribute(const std::string& name, const std::string& value) {
+    if (fd_ < 0) return false;
+    if (fsetxattr(fd_, name.c_str(), value.data(), value.size(), 0) != 0) return false;
+    attribute_name_ = name;
+    attribute_value_ = value;
+    return true;
 }
 
 TPendingFile::~TPendingFile() { Discard(); }
@@ -404,8 +415,10 @@ void TPendingFile::Commit() {
             std::vector<uint8_t> bytes;
             error_number = ReadBack(file.Get(), bytes);
             if (error_number != 0) Fail(path_, error_number);
-            WriteFilePending(path_, bytes.data(), bytes.size(), {TTemporaryKind::Named, link_})
-                .Commit();
+            TPendingFile again =
+                WriteFilePending(path_, bytes.data(), bytes.size(), {TTemporaryKind::Named, link_});
+            if (!attribute_name_.empty()) again.SetAttribute(attribute_name_, attribute_value_);
+            again.Commit();
             return;
         }
         if (const int claim_error = ClaimHiddenName(

@@ -49,6 +49,9 @@ public:
     TPendingFile& operator=(const TPendingFile&) = delete;
 
     bool Pending() const { return fd_ >= 0; }
+    // Gives the waiting file an extended attribute, which it keeps when it takes its name;
+    // false when the file system keeps none (or refuses this one).
+    bool SetAttribute(const std::string& name, const std::string& value);
     // Throws EFCreateError; nothing is pending afterwards, whatever the outcome.
     void Commit();
     void Discard();
@@ -62,7 +65,10 @@ private:
     std::string temporary_;  // the hidden name
     TLinkHandling link_ = TLinkHandling::Replace;
     int fd_ = -1;
-    bool named_ = false;  // the bytes wait under the hidden name
+    bool named_ = false;
+    // The attribute given, set again on a file written anew when it must be named.
+    std::string attribute_name_;
+    std::string attribute_value_;  // the bytes wait under the hidden name
 };
 
 // The first half of WriteFileAtomically: every check and the whole write, with the rules

@@ -20,12 +20,26 @@ std::string ExtractName(const std::string& path, bool keep_extension, const Path
     }
 }
 
+namespace {
+
+// The folder walked for a file of a tree, else the file's own folder.
+std::string TreeRoot(const TListe_File& entry) {
+    const std::string& path = entry.FilePath;
+    const std::string& tree = entry.TreePath;
+    if (tree.empty() || path.size() < tree.size() ||
+        path.compare(path.size() - tree.size(), tree.size(), tree) != 0)
+        return path;
+    return path.substr(0, path.size() - tree.size());
+}
+
+}  // namespace
+
 void DeriveEntryNames(TListe_File& entry, const PathStyle& style) {
     entry.FileName = ExtractName(entry.FullName, true, style);
     entry.BaseName = ExtractName(entry.FullName, false, style);
     entry.FilePath = DirectoryPart(entry.FullName, style);
 
-    std::string folder = entry.FilePath;
+    std::string folder = TreeRoot(entry);
     while (!folder.empty() && folder.back() == style.separator) folder.pop_back();
     const std::size_t last = folder.rfind(style.separator);
     entry.FolderName = last == std::string::npos ? folder : folder.substr(last + 1);
@@ -36,11 +50,11 @@ std::string ComposeOutputFolder(const TListe_File& entry, bool fixed_folder_mode
                                 const FolderOps& ops) {
     const bool use_fixed =
         fixed_folder_mode && !fixed_folder.empty() && ops.is_directory(fixed_folder);
-    const std::string& base = use_fixed ? fixed_folder : entry.FilePath;
-    std::string text = base;
+    std::string text = use_fixed ? fixed_folder : TreeRoot(entry);
     text += style.separator;
     text += entry.FolderName;
     text += style.separator;
+    text += entry.TreePath;
     return CollapseSeparators(text, style);
 }
 

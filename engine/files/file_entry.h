@@ -14,19 +14,25 @@ struct TListe_File {
     std::string FileName;    // name with extension
     std::string BaseName;    // name without its last extension
     std::string FilePath;    // directory part, ending with its delimiter
-    std::string FolderName;  // name of the folder holding the file
+    std::string FolderName;  // name of the folder holding the file (of a walked tree: the
+                             // name of the folder walked)
+    // Of a file listed from a walked tree: the folders between the folder walked and the
+    // file, each followed by the separator ("2024/trip/"), which its copy keeps below the
+    // sub folder; empty for a file directly in the folder walked and for any other file.
+    std::string TreePath;
 };
 
 // The file name of path, with or without its last extension; empty on any failure.
 std::string ExtractName(const std::string& path, bool keep_extension,
                         const PathStyle& style = PathStyle::Native());
 
-// Fills FileName, BaseName, FilePath and FolderName from FullName.
+// Fills FileName, BaseName, FilePath and FolderName from FullName (and TreePath).
 void DeriveEntryNames(TListe_File& entry, const PathStyle& style = PathStyle::Native());
 
 // The folder the resized copy of entry goes to, ending with the separator: a sub folder named
 // FolderName inside the fixed folder (when the mode is on and it names an existing
-// directory) or inside the file's own folder.
+// directory) or inside the file's own folder (of a walked tree: the folder walked), followed
+// by the entry's TreePath.
 std::string ComposeOutputFolder(const TListe_File& entry, bool fixed_folder_mode,
                                 const std::string& fixed_folder,
                                 const PathStyle& style = PathStyle::Native(),

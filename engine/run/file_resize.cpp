@@ -7,6 +7,7 @@
 #include "engine/resample/picture_for_box.h"
 #include "engine/resample/resize_to_ratio.h"
 #include "engine/resample/resize_with_lanczos.h"
+#include "engine/run/copy_settings.h"
 #include "engine/run/file_plan.h"
 
 namespace pixmora {
@@ -111,6 +112,9 @@ FileResult ResizeWithShare(const FileJob& job, WorkerMemory& kept, MemoryReserva
         if (boxed && (!picture_wanted || picture_wanted())) show();
         const auto hold = control.EnterSave();
         result.pending = image.SavePictureToPendingFile(target, job.plan.output);
+        if (settings.record_settings)
+            result.unrecorded =
+                !result.pending.SetAttribute(kCopySettingsAttribute, CopySettingsRecord(settings));
         result.output_bytes = static_cast<int64_t>(image.EncodedBytes().size());
         result.outcome = FileOutcome::Saved;
     } catch (const std::exception& failure) {

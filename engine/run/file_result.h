@@ -55,6 +55,8 @@ struct FileResult {
     std::vector<std::string> metadata_notes;
     // The file's picture fitted into the box, when a box was given.
     TPixelBuffer shown;
+    // The settings were to be recorded on the output and the file system refused the record.
+    bool unrecorded = false;
     // The output written whole, waiting to take its name.
     TPendingFile pending;
 };

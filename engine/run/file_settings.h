@@ -30,6 +30,9 @@ struct FileSettings {
     // The most bytes a copy may take, at the highest quality up to quality that fits; 0: no
     // limit.
     uint64_t max_size = 0;
+    // Record these settings on each copy (CopySettingsRecord), for a later run that skips
+    // the copies already made with them.
+    bool record_settings = false;
 };
 
 }  // namespace pixmora

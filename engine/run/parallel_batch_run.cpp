@@ -30,6 +30,8 @@ public:
             view_.ShowMetadataNote(entry.FullName, note);
         if (result.outcome != FileOutcome::Saved)
             view_.ShowFileFailure(entry.FullName, result.failure);
+        if (result.outcome == FileOutcome::Saved && result.unrecorded)
+            view_.ShowUnrecorded(result.output);
         if (result.outcome != FileOutcome::LoadFailed) view_.ShowProgress(processed, Count());
     }
 

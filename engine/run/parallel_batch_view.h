@@ -26,6 +26,10 @@ public:
     virtual void ShowMetadataNote(const std::string& path, const std::string& note) = 0;
     // A stop request was taken: the files in progress are being finished.
     virtual void ShowStopping() = 0;
+    // A copy written without the record of its settings that was asked for (output: its
+    // path), the file system keeping no extended attributes; a run that records none never
+    // calls it.
+    virtual void ShowUnrecorded(const std::string& output) { (void)output; }
 };
 
 }  // namespace pixmora

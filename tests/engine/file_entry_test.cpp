@@ -149,6 +149,41 @@ TEST(FileEntryTest, PosixStyleNamesAndOutputFolders) {
     EXPECT_EQ(ComposeOutputFolder(entry, true, temp.Slash() + "plain_file"), "/photos/Trip/Trip/");
 }
 
+TEST(FileEntryTest, AFileOfAWalkedTreeKeepsItsPlaceBelowTheFolderWalked) {
+    test::TempFolder temp;
+    const std::string web = temp.Slash() + "web";
+    std::filesystem::create_directory(web);
+    struct TreeRow {
+        const char* full_name;
+        const char* tree_path;
+        bool fixed;
+        const char* folder_name;
+        std::string output_folder;
+    };
+    const TreeRow rows[] = {
+        {"/home/u/Pictures/2024/trip/a.jpg", "2024/trip/", false, "Pictures",
+         "/home/u/Pictures/Pictures/2024/trip/"},
+        {"/home/u/Pictures/2024/trip/a.jpg", "2024/trip/", true, "Pictures",
+         web + "/Pictures/2024/trip/"},
+        {"/home/u/Pictures/a.jpg", "", false, "Pictures", "/home/u/Pictures/Pictures/"},
+        {"/home/u/Pictures/a.jpg", "", true, "Pictures", web + "/Pictures/"},
+        // Same folder names at two depths stay apart.
+        {"/L/x/L/a.jpg", "x/L/", false, "L", "/L/L/x/L/"},
+        {"/L/L/a.jpg", "L/", true, "L", web + "/L/L/"},
+        {"/L/bad\xff\nname/a.jpg", "bad\xff\nname/", false, "L", "/L/L/bad\xff\nname/"},
+    };
+    for (const TreeRow& row : rows) {
+        SCOPED_TRACE(row.full_name);
+        TListe_File entry;
+        entry.FullName = row.full_name;
+        entry.TreePath = row.tree_path;
+        DeriveEntryNames(entry, PathStyle::Posix());
+        EXPECT_EQ(entry.FolderName, row.folder_name);
+        EXPECT_EQ(ComposeOutputFolder(entry, row.fixed, web, PathStyle::Posix()),
+                  row.output_folder);
+    }
+}
+
 TEST(FileEntryTest, EnsureFolderWindowsStyleCreatesMissingParentsOnly) {
     PretendFolders fs;
     fs.existing = {R"(C:\Photos)"};
@@ -182,7 +217,6 @@ TEST(FileEntryTest, EnsureFolderNativeCreatesNestedFolders) {
     EnsureFolder(target);  // already there: nothing happens, nothing reported
     EXPECT_TRUE(std::filesystem::is_directory(target));
 }
-
 
 // Two output paths are one file when their folders resolve alike; a run resolves each folder
 // once and must give the very identities of one path at a time.

@@ -15,7 +15,7 @@ namespace {
 
 std::vector<TListe_File> Listed(const std::vector<std::string>& paths) {
     std::vector<TListe_File> files;
-    for (const std::string& path : paths) files.push_back({path, "", "", "", ""});
+    for (const std::string& path : paths) files.push_back({path, "", "", "", "", ""});
     return files;
 }
 
