@@ -58,6 +58,8 @@ BatchRun::BatchRun(int32_t count, const BatchRunOptions& options, RunControl& co
             break;
         }
     }
+    const std::lock_guard<std::mutex> lock(mutex_);
+    jobs_count_ = static_cast<int32_t>(std::max<std::size_t>(workers_.size(), 1));
 }
 
 BatchRun::~BatchRun() {
@@ -161,10 +163,17 @@ bool BatchRun::PictureWanted(int32_t index) {
 
 std::deque<FileJob>::iterator BatchRun::NextJob() {
     if (!control_.StopRequested()) return jobs_.begin();
-    // Once a stop is asked for, only the files passed over for one already begun are
-    // still done, so that the files shown stay in list order.
+    const int32_t through = StartedThrough();
     return std::find_if(jobs_.begin(), jobs_.end(),
-                        [this](const FileJob& job) { return job.index < highest_taken_; });
+                        [through](const FileJob& job) { return job.index <= through; });
+}
+
+int32_t BatchRun::StartedThrough() const {
+    // The files in progress when a stop or the list's end comes are finished: those a
+    // worker has begun, those passed over for one of them (so that the files shown stay in
+    // list order), and as many after the last one shown as there are workers, as if each
+    // worker took its next file only once the one before was shown.
+    return std::max(highest_taken_ - 1, shown_through_ + jobs_count_);
 }
 
 void BatchRun::EndList() {
@@ -173,14 +182,16 @@ void BatchRun::EndList() {
 }
 
 void BatchRun::StartNoMore() {
-    // Files queued after the last one a worker took never begin; entries passed over for
-    // one in progress are still done, so that the files shown stay in list order.
-    DropQueuedAfter(-1);
+    // The files queued after those in progress never begin; entries passed over for one in
+    // progress are still done, so that the files shown stay in list order.
+    int32_t through = 0;
     int32_t highest_taken = 0;
     {
         const std::lock_guard<std::mutex> lock(mutex_);
+        through = StartedThrough();
         highest_taken = highest_taken_;
     }
+    DropQueuedAfter(through);
     for (auto job = considered_.begin(); job != considered_.end();) {
         if (job->first < highest_taken) {
             ++job;
@@ -195,7 +206,6 @@ void BatchRun::DropQueuedAfter(int32_t index) {
     std::vector<int32_t> dropped;
     {
         const std::lock_guard<std::mutex> lock(mutex_);
-        if (index < 0) index = highest_taken_;
         for (auto job = jobs_.begin(); job != jobs_.end();) {
             if (job->index <= index) {
                 ++job;
@@ -249,6 +259,10 @@ bool BatchRun::Deliver() {
         committed_.erase(done);
     }
     const int32_t index = next_delivered_++;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        shown_through_ = index;
+    }
     --started_;
     const auto started = started_entries_.find(index);
     const TListe_File entry = std::move(started->second);

@@ -294,6 +294,43 @@ TEST_F(ParallelBatchRunTest, AStopRequestLetsTheFilesInProgressFinish) {
         EXPECT_EQ(test::PictureSizeOf(Root() + "/S/S/" + name), std::make_pair(16, 12)) << name;
 }
 
+// Asks for the stop as the first file begins, before any other worker may have taken a
+// file, and holds the first `count` files until all of them have begun.
+class StopAtTheFirstFile : public FileGate {
+public:
+    StopAtTheFirstFile(RunControl& control, int32_t count) : control_(control), count_(count) {}
+    void Pass(int32_t index) override {
+        if (index >= count_) return;
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (begun_++ == 0) control_.RequestStop();
+        all_.notify_all();
+        all_.wait(lock, [this] { return begun_ == count_; });
+    }
+
+private:
+    RunControl& control_;
+    const int32_t count_;
+    std::mutex mutex_;
+    std::condition_variable all_;
+    int32_t begun_ = 0;
+};
+
+TEST_F(ParallelBatchRunTest, AStopFinishesTheFilesInProgressAndBeginsNoneOfThoseQueued) {
+    // One file per worker counts as begun, whether or not its worker had taken it when the
+    // stop came; dozens more wait in the queue and never begin.
+    for (int i = 0; i < 60; ++i) Add("S/f" + std::to_string(i) + ".jpg", Options(32, 24));
+    for (const int jobs : {1, 3}) {
+        SCOPED_TRACE(jobs);
+        std::filesystem::remove_all(Root() + "/S/S");
+        RunControl control;
+        StopAtTheFirstFile gate(control, jobs);
+        settings_.gate = &gate;
+        settings_.jobs = jobs;
+        EXPECT_EQ(RunBatchInParallel(files_, settings_, control, view_), jobs);
+        EXPECT_EQ(EntryNames(Root() + "/S/S").size(), static_cast<std::size_t>(jobs));
+    }
+}
+
 // A view whose owner thread waits for the run's wakes.
 class WaitingView : public BatchRunView {
 public:
