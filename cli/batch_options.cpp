@@ -177,6 +177,8 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
             options.version = true;
         } else if (arg == "--dry-run") {
             options.dry_run = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--tree") {
             options.tree = true;
         } else if (arg == "--update") {
@@ -278,10 +280,16 @@ std::string BatchUsage() {
            "                       (as find -print0 writes them), not by newlines\n"
            "  --dry-run            write nothing; print each output path, the copy's size\n"
            "                       and what the run would do, reading only the headers\n"
+           "  --verbose            when the error stream is not a terminal, also tell each\n"
+           "                       file done (\"processing K / N\"), as a terminal shows it\n"
            "  --help               show this help and exit\n"
            "  --version            show the version and exit\n"
            "  --                   take every later argument as a PATH\n"
            "\n"
+           "On a terminal the progress is one line redrawn a few times a second, with the\n"
+           "rate and the time left; elsewhere (a pipe, a log file) only failures, warnings\n"
+           "and notes are told. Either way the run ends with a count of the files written\n"
+           "(with --update, up to date) and failed.\n"
            "The outputs are the same whatever the number of jobs. Ctrl-C (or SIGTERM,\n"
            "SIGHUP, SIGQUIT) stops after the files in progress; a second one quits at once.\n"
            "Neither leaves a partial file. A file whose pixel data is damaged is written\n"

@@ -35,6 +35,8 @@ struct BatchOptions {
     // --update: a file whose copy is newer and made with the same settings is skipped.
     bool update = false;
     bool dry_run = false;
+    // --verbose: off a terminal, a progress line for every file done.
+    bool verbose = false;
     bool help = false;
     bool version = false;
 };

@@ -1,7 +1,9 @@
 // The terminal view of pixmora-batch and its printer thread.
 #include "cli/terminal_view.h"
 
+#include <cmath>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -23,6 +25,38 @@ struct Line {
     LineKind kind;
     std::string text;
 };
+
+std::string PlainProgress(int32_t processed, int32_t count) {
+    return "processing " + std::to_string(processed) + " / " + std::to_string(count);
+}
+
+// "H:MM:SS", or "M:SS" under an hour; whole seconds rounded up, so that "0:00" is only said
+// when nothing is left.
+std::string Duration(double seconds) {
+    const auto whole = static_cast<long long>(std::ceil(seconds));
+    char text[32];
+    if (whole >= 3600)
+        std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", whole / 3600, whole / 60 % 60,
+                      whole % 60);
+    else
+        std::snprintf(text, sizeof text, "%lld:%02lld", whole / 60, whole % 60);
+    return text;
+}
+
+// The terminal's progress: the rate once a file was done since the first count told
+// (first) and some time passed, the time left at that rate until all are done.
+std::string TerminalProgress(int32_t processed, int32_t count, int32_t first,
+                             std::chrono::steady_clock::duration elapsed) {
+    std::string text = PlainProgress(processed, count);
+    const double seconds = std::chrono::duration<double>(elapsed).count();
+    if (processed <= first || seconds <= 0) return text;
+    const double rate = (processed - first) / seconds;
+    char rate_text[48];
+    std::snprintf(rate_text, sizeof rate_text, "  %.1f files/s", rate);
+    text += rate_text;
+    if (processed < count) text += "  " + Duration((count - processed) / rate) + " left";
+    return text;
+}
 
 }  // namespace
 
@@ -96,8 +130,11 @@ struct TerminalView::Printer {
     bool closing = false;
 };
 
-TerminalView::TerminalView(std::ostream& err, bool err_is_terminal)
-    : printer_(std::make_shared<Printer>(err, err_is_terminal)) {
+TerminalView::TerminalView(std::ostream& err, bool err_is_terminal, bool verbose, Clock clock)
+    : err_is_terminal_(err_is_terminal),
+      verbose_(verbose),
+      clock_(std::move(clock)),
+      printer_(std::make_shared<Printer>(err, err_is_terminal)) {
     thread_ = std::thread([printer = printer_] { printer->Run(); });
 }
 
@@ -107,6 +144,7 @@ TerminalView::~TerminalView() {
 
 bool TerminalView::Finish(std::chrono::milliseconds limit) {
     if (!thread_.joinable()) return true;
+    if (progress_pending_) ShowProgressLine(pending_processed_, pending_count_, pending_time_);
     printer_->Add({LineKind::EndProgress, {}});
     std::unique_lock<std::mutex> lock(printer_->mutex);
     printer_->closing = true;
@@ -122,11 +160,40 @@ bool TerminalView::Finish(std::chrono::milliseconds limit) {
 }
 
 void TerminalView::ShowProgress(int32_t processed, int32_t count) {
-    printer_->Add({LineKind::Progress,
-                   "processing " + std::to_string(processed) + " / " + std::to_string(count)});
+    if (!err_is_terminal_) {
+        if (verbose_) printer_->Add({LineKind::Progress, PlainProgress(processed, count)});
+        return;
+    }
+    const auto now = clock_();
+    if (!started_) {
+        started_ = true;
+        start_ = now;
+        first_processed_ = processed;
+        ShowProgressLine(processed, count, now);
+        return;
+    }
+    // Redrawing for every file would cost more than the files themselves on a slow
+    // terminal, and be unreadable anyway.
+    if (processed >= count || now - drawn_ >= kRedrawInterval) {
+        ShowProgressLine(processed, count, now);
+        return;
+    }
+    progress_pending_ = true;
+    pending_processed_ = processed;
+    pending_count_ = count;
+    pending_time_ = now;
+}
+
+void TerminalView::ShowProgressLine(int32_t processed, int32_t count,
+                                    std::chrono::steady_clock::time_point now) {
+    drawn_ = now;
+    progress_pending_ = false;
+    printer_->Add(
+        {LineKind::Progress, TerminalProgress(processed, count, first_processed_, now - start_)});
 }
 
 void TerminalView::ShowFileFailure(const std::string& path, const FailureReason& reason) {
+    ++failed_files_;
     printer_->Add(
         {LineKind::Message, EscapeControlCharacters(path + ": " + FailureReasonText(reason))});
 }

@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -344,8 +346,86 @@ TEST_F(BatchCommandTest, WritesEveryFileIntoTheSubFolderAndExitsZero) {
     EXPECT_EQ(SizeOf(Root() + "/Trip/Trip/a.jpg"), std::make_pair(40, 30));
     EXPECT_EQ(SizeOf(Root() + "/Trip/Day2/Day2/b.JPG"), std::make_pair(20, 10));
     EXPECT_EQ(SizeOf(Root() + "/loose/loose/c.jpeg"), std::make_pair(15, 15));
-    // Not a terminal: one line per update.
-    EXPECT_EQ(run.err, "processing 0 / 3\nprocessing 1 / 3\nprocessing 2 / 3\nprocessing 3 / 3\n");
+    // Not a terminal: no progress, one closing count.
+    EXPECT_EQ(run.err, "3 written, 0 failed\n");
+}
+
+// Runs the program with its error stream on a pseudo-terminal, raw so that the bytes read
+// are those written; the outcome's err is what the terminal received.
+Outcome RunOnTerminal(const std::vector<std::string>& args) {
+    int terminal = -1;
+    int device = -1;
+    if (openpty(&terminal, &device, nullptr, nullptr, nullptr) != 0) return {};
+    termios raw{};
+    tcgetattr(device, &raw);
+    cfmakeraw(&raw);
+    tcsetattr(device, TCSANOW, &raw);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = open("/dev/null", O_RDWR);
+        dup2(null, STDIN_FILENO);
+        dup2(null, STDOUT_FILENO);
+        dup2(device, STDERR_FILENO);
+        close(null), close(device), close(terminal);
+        std::vector<char*> argv{const_cast<char*>(PIXMORA_BATCH_BINARY)};
+        std::vector<std::string> copies = args;
+        for (std::string& arg : copies) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        execv(PIXMORA_BATCH_BINARY, argv.data());
+        _exit(127);
+    }
+    close(device);
+    Outcome outcome;
+    char buffer[4096];
+    // Ends with EIO once the program's side is closed.
+    for (ssize_t n; (n = read(terminal, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR);)
+        if (n > 0) outcome.err.append(buffer, static_cast<std::size_t>(n));
+    close(terminal);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return outcome;
+}
+
+TEST_F(BatchCommandTest, OnATerminalTheProgressIsOneLineRedrawnInPlace) {
+    for (int i = 0; i < 5; ++i) Jpeg("T/f" + std::to_string(i) + ".jpg", 40, 30);
+    fs::create_directory(Root() + "/Out");
+    for (const bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "--verbose" : "");
+        std::vector<std::string> args{"--jobs", "2", "--fixed-folder", Root() + "/Out",
+                                      Root() + "/T"};
+        if (verbose) args.insert(args.begin(), "--verbose");
+        const Outcome run = RunOnTerminal(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        // How often the line is redrawn goes by the clock: only its shape is certain.
+        const std::string end = "\n5 written, 0 failed\n";
+        ASSERT_GT(run.err.size(), end.size()) << run.err;
+        EXPECT_EQ(run.err.substr(run.err.size() - end.size()), end);
+        const std::string redrawn = run.err.substr(0, run.err.size() - end.size());
+        EXPECT_EQ(redrawn.find('\n'), std::string::npos) << redrawn;
+        EXPECT_EQ(redrawn.rfind("\rprocessing 0 / 5\x1b[K", 0), 0u) << redrawn;
+        const std::regex drawn(
+            "processing [0-5] / 5(  [0-9]+\\.[0-9] files/s(  [0-9]+:[0-9]{2} left)?)?\x1b\\[K");
+        std::size_t last = 0;
+        for (std::size_t at = 0; at < redrawn.size(); at = redrawn.find('\r', at + 1)) {
+            last = at;
+            const std::size_t next = redrawn.find('\r', at + 1);
+            const std::string line = redrawn.substr(
+                at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
+            EXPECT_TRUE(std::regex_match(line, drawn)) << line;
+        }
+        EXPECT_EQ(redrawn.compare(last, 17, "\rprocessing 5 / 5"), 0) << redrawn;
+        EXPECT_EQ(redrawn.find(" left", last), std::string::npos) << redrawn;
+    }
+}
+
+TEST_F(BatchCommandTest, OnAPipeVerboseTellsEachFileDone) {
+    Jpeg("V/a.jpg", 40, 30);
+    Jpeg("V/b.jpg", 40, 30);
+    const Outcome run = RunBatchProgram({"--verbose", "--jobs", "1", Root() + "/V"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err,
+              "processing 0 / 2\nprocessing 1 / 2\nprocessing 2 / 2\n2 written, 0 failed\n");
 }
 
 TEST_F(BatchCommandTest, FixedFolderAndRelativePaths) {
@@ -483,7 +563,7 @@ TEST_F(BatchCommandTest, APathThatIsNotThereFailsAsAFileThatCannotBeOpened) {
     const Outcome missing = RunBatchProgram({Root() + "/nowhere/"});
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err,
-              "processing 0 / 1\n" + Root() + "/nowhere: cannot open: No such file or directory\n");
+              Root() + "/nowhere: cannot open: No such file or directory\n0 written, 1 failed\n");
     fs::create_directory(Root() + "/Empty");
     const Outcome empty = RunBatchProgram({Root() + "/Empty"});
     EXPECT_EQ(empty.status, 0);
@@ -494,14 +574,14 @@ TEST_F(BatchCommandTest, ControlCharactersInNamesAreShownEscaped) {
     const std::string odd = temp_.WriteFile("T/two\nlines\t.jpg", "not a picture");
     const Outcome run = RunBatchProgram({"--jobs", "1", odd});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "processing 0 / 1\n" + Root() + "/T/two\\nlines\\t.jpg: not a JPEG file\n");
+    EXPECT_EQ(run.err, Root() + "/T/two\\nlines\\t.jpg: not a JPEG file\n0 written, 1 failed\n");
 }
 
 TEST_F(BatchCommandTest, CtrlCStopsAfterTheFileInProgress) {
     constexpr int kCount = 8;
     for (int i = 0; i < kCount; ++i) Jpeg("Many/f" + std::to_string(100 + i) + ".jpg", 48, 36);
     // The second file is in progress when Ctrl-C comes.
-    HeldBatchProcess batch({"--jobs", "1", Root() + "/Many"}, {1});
+    HeldBatchProcess batch({"--verbose", "--jobs", "1", Root() + "/Many"}, {1});
     ASSERT_EQ(batch.WaitReached(), 1);
     batch.Signal(SIGINT);
     EXPECT_TRUE(batch.WaitForErrLine("stopping after the file in progress"));
@@ -562,14 +642,16 @@ TEST_F(BatchCommandTest, ALoadFailureWithJobsStopsNewFilesAndExitsOne) {
     for (int i = 0; i < 30; ++i) Jpeg("T/c" + std::to_string(10 + i) + ".jpg", 64, 48);
     const Outcome run = RunBatchProgram({"--jobs", "2", Root() + "/T"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("\n" + text + ": not a JPEG file\n"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(text + ": not a JPEG file\n"), 0u) << run.err;
+    // The files never started are not counted as failed.
+    EXPECT_NE(run.err.find(" written, 1 failed, "), std::string::npos) << run.err;
     EXPECT_FALSE(fs::exists(Root() + "/T/T/c39.jpg"));
 }
 
 TEST_F(BatchCommandTest, CtrlCWithJobsLeavesOnlyWholeFiles) {
     constexpr int kCount = 60;
     for (int i = 0; i < kCount; ++i) Jpeg("Many/f" + std::to_string(100 + i) + ".jpg", 48, 36);
-    HeldBatchProcess batch({"--jobs", "3", Root() + "/Many"}, {5});
+    HeldBatchProcess batch({"--verbose", "--jobs", "3", Root() + "/Many"}, {5});
     ASSERT_EQ(batch.WaitReached(), 5);
     batch.Signal(SIGINT);
     EXPECT_TRUE(batch.WaitForErrLine("stopping after the file in progress"));
@@ -603,13 +685,14 @@ TEST_F(BatchCommandTest, CtrlCIsAcknowledgedWhileTheFileIsInProgress) {
     EXPECT_EQ(SizeOf(Root() + "/Big/Big/b.jpg"), std::make_pair(24, 18));
 }
 
-// The failure lines of a run's error stream, the progress left out.
+// The failure lines of a run's error stream, the progress and the closing count left out.
 std::string FailureLines(const std::string& err) {
     std::string lines;
     std::size_t start = 0;
     for (std::size_t nl; (nl = err.find('\n', start)) != std::string::npos; start = nl + 1) {
         const std::string line = err.substr(start, nl - start);
-        if (line.rfind("processing ", 0) != 0) lines += line + "\n";
+        const bool count = nl + 1 == err.size() && line.find(" written, ") != std::string::npos;
+        if (line.rfind("processing ", 0) != 0 && !count) lines += line + "\n";
     }
     return lines;
 }
@@ -867,8 +950,9 @@ TEST_F(BatchCommandTest, MaxMemoryBoundsEachFilesDecoding) {
     const std::string big = Jpeg("M/big.jpg", 2000, 2000);
     const Outcome tight = RunBatchProgram({"--max-memory", "8M", big});
     EXPECT_EQ(tight.status, 1);
-    EXPECT_EQ(tight.err, "processing 0 / 1\n" + big +
-                             ": needs 10 MiB, over the memory budget of 8 MiB (--max-memory)\n");
+    EXPECT_EQ(tight.err, big +
+                             ": needs 10 MiB, over the memory budget of 8 MiB (--max-memory)\n"
+                             "0 written, 1 failed\n");
     EXPECT_FALSE(fs::exists(Root() + "/M/M/big.jpg"));
     const Outcome roomy = RunBatchProgram({"--max-memory=64m", "--jobs", "2", big});
     EXPECT_EQ(roomy.status, 0) << roomy.err;
@@ -895,9 +979,8 @@ TEST_F(BatchCommandTest, DamagedDataIsWrittenToldAndExitsOne) {
     Jpeg("D/b.jpg", 64, 48);
     const Outcome run = RunBatchProgram({"--jobs", "1", Root() + "/D"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "processing 0 / 2\n" + cut +
-                           ": damaged data: Premature end of JPEG file\nprocessing 1 / 2\n"
-                           "processing 2 / 2\n");
+    // Written, so counted so, but told and the exit status says it.
+    EXPECT_EQ(run.err, cut + ": damaged data: Premature end of JPEG file\n2 written, 0 failed\n");
     // Written all the same, as the window does.
     EXPECT_EQ(SizeOf(Root() + "/D/D/a.jpg"), std::make_pair(100, 80));
     EXPECT_EQ(SizeOf(Root() + "/D/D/b.jpg"), std::make_pair(32, 24));
@@ -1042,7 +1125,7 @@ TEST_F(BatchCommandTest, AFifoNamedJpgHoldsNeitherTheRunNorTheDryRun) {
     ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
     const Outcome run = RunBatchProgram({"--jobs", "1", Root() + "/F"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("\n" + fifo + ": not a regular file\n"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(fifo + ": not a regular file\n"), std::string::npos) << run.err;
     EXPECT_TRUE(fs::exists(Root() + "/F/F/a.jpg"));
     const Outcome dry = RunBatchProgram({"--dry-run", Root() + "/F"});
     EXPECT_EQ(dry.status, 1) << dry.out;
@@ -1291,7 +1374,7 @@ TEST_F(SignalledRunTest, TermHupAndQuitStopTheRunAtOnceAndEndByTheSignal) {
     for (const int signal_number : {SIGTERM, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(strsignal(signal_number));
         fs::remove_all(Outputs());
-        HeldBatchProcess batch({"--ratio", "150", "--jobs", "7", Source()}, {20});
+        HeldBatchProcess batch({"--verbose", "--ratio", "150", "--jobs", "7", Source()}, {20});
         ASSERT_EQ(batch.WaitReached(), 20);
         batch.Signal(signal_number);
         EXPECT_TRUE(batch.WaitForErrLine("stopping after the file in progress"));
@@ -1307,9 +1390,9 @@ TEST_F(SignalledRunTest, TermHupAndQuitStopTheRunAtOnceAndEndByTheSignal) {
 }
 
 TEST_F(SignalledRunTest, AnErrorStreamNobodyReadsHoldsNeitherTheRunNorTheStop) {
-    // One page: the progress lines fill it after some two hundred files. The run reaching
-    // a file well past those shows that the full stream did not hold it.
-    HeldBatchProcess batch({"--ratio", "150", "--jobs", "7", Source()}, {300}, 4096);
+    // One page: the progress lines (--verbose) fill it after some two hundred files. The run
+    // reaching a file well past those shows that the full stream did not hold it.
+    HeldBatchProcess batch({"--verbose", "--ratio", "150", "--jobs", "7", Source()}, {300}, 4096);
     ASSERT_EQ(batch.WaitReached(), 300);
     batch.Signal(SIGINT);
     batch.Release();

@@ -275,11 +275,11 @@ TEST_F(BatchTreeTest, UpdateSkipsOnlyCopiesNewerThanTheirSourceAndMadeWithTheSam
     }
 }
 
-TEST_F(BatchTreeTest, WithoutUpdateNoRecordIsLeftAndNoCountIsTold) {
+TEST_F(BatchTreeTest, WithoutUpdateNoRecordIsLeftAndNoUpToDateCountIsTold) {
     Photo("Lib/a.jpg");
     const Outcome run = Batch({"--tree", Root() + "/Lib"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "processing 0 / 1\nprocessing 1 / 1\n");
+    EXPECT_EQ(run.err, "1 written, 0 failed\n");
     char value[64];
     EXPECT_LT(
         getxattr((Root() + "/Lib/Lib/a.jpg").c_str(), "user.pixmora.settings", value, sizeof value),
