@@ -297,7 +297,11 @@ std::string BatchUsage() {
            "reported and no new file is started.\n"
            "Exit status: 0 when every file was written (with --dry-run: would be written),\n"
            "1 when a file failed or had damaged data, or the run ended early, 2 for a\n"
-           "command line that cannot be run or a standard output that cannot be written.\n";
+           "command line that cannot be run or a standard output that cannot be written.\n"
+           "\n"
+           "A web copy of a photo library, kept up to date (from cron, for example):\n"
+           "  pixmora-batch --tree --update --strip-location --fit 2048x2048 \\\n"
+           "      --filter lanczos --fixed-folder ~/web ~/Pictures\n";
 }
 
 }  // namespace pixmora
