@@ -239,18 +239,19 @@ int RunBatchCommand(const std::vector<std::string>& args, std::istream& in, std:
         TerminalView view(err, err_is_terminal, options.verbose);
         const int32_t written =
             files.empty() ? 0 : RunBatchInParallel(files, settings, control, view);
-        view.Finish();
         // A file written from damaged data counts as one that failed.
         all_written = written == static_cast<int32_t>(files.size()) && view.DamagedFiles() == 0;
         // One closing line, also after a terminal's progress line, which tells no failures.
         // The files a stop or a failure left unstarted are no failures of their own.
         const auto failed = static_cast<std::size_t>(view.FailedFiles());
         const std::size_t done = static_cast<std::size_t>(written) + failed;
-        err << written << " written, ";
-        if (options.update) err << up_to_date << " up to date, ";
-        err << failed << " failed";
-        if (done < files.size()) err << ", " << files.size() - done << " not started";
-        err << '\n';
+        std::string closing = std::to_string(written) + " written, ";
+        if (options.update) closing += std::to_string(up_to_date) + " up to date, ";
+        closing += std::to_string(failed) + " failed";
+        if (done < files.size())
+            closing += ", " + std::to_string(files.size() - done) + " not started";
+        view.ShowClosingLine(closing);
+        view.Finish();
     }
     if (collection.FolderUnreadable()) all_written = false;
     return all_written ? kExitAllWritten : kExitSomeFailed;

@@ -218,6 +218,13 @@ void TerminalView::ShowUnrecorded(const std::string& output) {
                        "again")});
 }
 
+void TerminalView::ShowClosingLine(const std::string& line) {
+    // The last count a redraw left out comes first: the closing line is the last one.
+    if (progress_pending_) ShowProgressLine(pending_processed_, pending_count_, pending_time_);
+    progress_pending_ = false;
+    printer_->Add({LineKind::Message, line});
+}
+
 void TerminalView::ShowStopping() {
     printer_->Add(
         {LineKind::Message,

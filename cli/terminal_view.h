@@ -43,6 +43,10 @@ public:
     // Told once a run: the first copy whose settings could not be recorded.
     void ShowUnrecorded(const std::string& output) override;
 
+    // The closing count, after the run: printed like every other line, so that an error
+    // stream nobody reads holds neither it nor the end of the program.
+    void ShowClosingLine(const std::string& line);
+
     // Shows the last progress a redraw left out, ends an open progress line and waits until every
     // line is printed, at most limit: then the printer is left to itself (still blocked on the
     // stream) and false returned.

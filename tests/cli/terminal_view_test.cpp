@@ -51,6 +51,16 @@ TEST(TerminalView, RedrawsAtMostEveryIntervalButTheFirstAndTheLastCount) {
                                 Drawn("processing 10 / 10  38.5 files/s") + "\n");
 }
 
+TEST(TerminalView, TheClosingLineComesLastAfterTheCountLeftOut) {
+    ViewOnClock run(true);
+    run.At(milliseconds(0), 0, 10);
+    run.At(milliseconds(100), 4, 10);
+    run.View().ShowClosingLine("4 written, 0 failed, 6 not started");
+    EXPECT_EQ(run.Finish(), Drawn("processing 0 / 10") +
+                                Drawn("processing 4 / 10  40.0 files/s  0:01 left") +
+                                "\n4 written, 0 failed, 6 not started\n");
+}
+
 TEST(TerminalView, TheLastCountLeftOutIsDrawnAtTheEnd) {
     // A stop ends the run before its last count: what was done is still shown.
     ViewOnClock run(true);
