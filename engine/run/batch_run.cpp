@@ -14,13 +14,10 @@ namespace pixmora {
 
 namespace {
 
-// Files queued or done and not yet shown besides those in progress: each done one holds its
-// written output open until it is committed, so an early file that takes long must not let
-// the later ones run unbounded ahead of it. The queue must still last each worker through
-// the owner's slowest show (a screen frame, more under load): small files take about a
-// millisecond each.
+// Files queued or done and not yet shown besides those in progress: an early file that takes
+// long must not let the later ones run unbounded ahead of it (a stop finishes what was
+// begun). The queue still lasts the workers through the owner's show of a screen frame.
 constexpr int32_t kDoneAhead = 32;
-constexpr int32_t kQueuedPerJob = 16;
 // How long a worker without a file keeps its memory: far longer than the owner takes to
 // start the next file, short beside a box waiting for the user.
 constexpr std::chrono::milliseconds kIdleBeforeRelease{250};
@@ -292,7 +289,7 @@ void BatchRun::StartFiles() {
     bool queued = false;
     // The workers' queue is kept full up to the bound of files not yet shown, so that
     // they go from file to file while this thread is busy showing.
-    while (started_ < jobs * (1 + kQueuedPerJob) + kDoneAhead) {
+    while (started_ < jobs + kDoneAhead) {
         if (!stopping && !list_ended_ && next_considered_ < count_ &&
             queue_.Waiting() <= static_cast<std::size_t>(std::max(options_.look_ahead, 0))) {
             FileJob job;

@@ -233,9 +233,11 @@ public:
     // Lets every held file go, reads both streams to their end and waits for the process;
     // unread: waits for the process first, reading nothing before it has ended.
     Outcome Finish(bool unread = false) {
-        if (gate_ >= 0) close(gate_), gate_ = -1;
+        // A process that is to end by itself (its error stream unread) ends with its held
+        // files still held: the gate closes only once it is gone.
         int status = 0;
         if (unread) waitpid(pid_, &status, 0);
+        if (gate_ >= 0) close(gate_), gate_ = -1;
         while (ReadErr()) {
         }
         char buffer[4096];
