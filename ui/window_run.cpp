@@ -118,15 +118,15 @@ void TWindowRun::FileDone(int32_t index, const TListe_File& entry, const FileRes
     file.index = index;
     file.full_name = entry.FullName;
     if (result.measured) {
-        file.picture = result.shown;
-        file.source =
+        file.shown.picture = result.shown;
+        file.shown.source =
             PictureMeasures{result.source_width, result.source_height, result.source_bytes};
     }
     if (result.outcome == FileOutcome::Saved) {
         written_[index] = entry.FullName;
         if (view_.ListsFileAt(index, entry.FullName)) view_.MarkLineProcessed(index);
         if (cleared_) return;
-        file.resized =
+        file.shown.resized =
             PictureMeasures{result.target_width, result.target_height, result.output_bytes};
         // A file the workers made no picture of (they make one at the screen's pace) leaves
         // the latest one shown; the progress counts it all the same.
@@ -153,12 +153,9 @@ void TWindowRun::FileDone(int32_t index, const TListe_File& entry, const FileRes
 }
 
 RunFileShown TWindowRun::Shown(const Latest& file) const {
-    RunFileShown shown;
+    RunFileShown shown = file.shown;
     // The line still shows the file done: the list may have been rebuilt meanwhile.
     if (view_.ListsFileAt(file.index, file.full_name)) shown.line = file.index;
-    shown.picture = file.picture;
-    shown.source = file.source;
-    shown.resized = file.resized;
     return shown;
 }
 

@@ -121,9 +121,7 @@ private:
     struct Latest {
         int32_t index = 0;
         std::string full_name;
-        std::optional<TPixelBuffer> picture;     // with the source's figures, when the
-        std::optional<PictureMeasures> source;   // header was read
-        std::optional<PictureMeasures> resized;  // once the copy is written
+        RunFileShown shown;  // its line is set when it is shown
     };
     // What file shows now: its line when still listed.
     RunFileShown Shown(const Latest& file) const;
