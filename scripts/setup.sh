@@ -18,6 +18,9 @@ packages=(
     librsvg2-bin
     desktop-file-utils appstream mandoc
     libimage-exiftool-perl
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    dbus libnotify-bin python3-dbus python3-gi at-spi2-core python3-pyatspi
+    lintian
     dpkg-dev file
 )
 for arg in "$@"; do
