@@ -48,6 +48,7 @@ void TWindowRun::Begin(const FileSettings& settings, int32_t count, int jobs, Fi
     BatchRunOptions options;
     options.jobs = jobs;
     options.gate = gate;
+    options.behind_owner = true;
     control_ = std::make_unique<RunControl>();
     run_ = std::make_unique<BatchRun>(file_count_, options, *control_, *this);
     Pump();

@@ -3,8 +3,12 @@
 #include "engine/run/batch_run.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <system_error>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/memory/memory_budget.h"
 #include "engine/run/file_plan.h"
@@ -36,6 +40,17 @@ public:
 private:
     bool& flag_;
 };
+
+// Lowers the calling thread's scheduling priority by kWorkerNiceStep below the one it
+// started with (a new thread starts with its creator's). Linux schedules each thread by its
+// own nice value, set through its thread id; a failure leaves the thread as it was.
+void ScheduleBehindCreator() {
+    const auto self = static_cast<id_t>(gettid());
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, self);
+    if (errno != 0) return;
+    setpriority(PRIO_PROCESS, self, std::min(nice + kWorkerNiceStep, 19));
+}
 
 }  // namespace
 
@@ -74,6 +89,7 @@ BatchRun::~BatchRun() {
 }
 
 void BatchRun::Work() {
+    if (options_.behind_owner) ScheduleBehindCreator();
     WorkerMemory kept;
     const auto has_work = [this] { return quitting_ || NextJob() != jobs_.end(); };
     std::unique_lock<std::mutex> lock(mutex_);

@@ -49,7 +49,14 @@ struct BatchRunOptions {
     int look_ahead = 0;
     // Passed before each file is resized; none lets every file through at once.
     FileGate* gate = nullptr;
+    // The workers give way to the owner's thread when both want a core: a window's thread
+    // then answers its user at once however busy the run keeps the processor.
+    bool behind_owner = false;
 };
+
+// How much lower than its creator's a worker of a run behind its owner is scheduled (the
+// nice value added).
+constexpr int kWorkerNiceStep = 5;
 
 class BatchRun {
 public:

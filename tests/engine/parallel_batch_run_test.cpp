@@ -2,6 +2,7 @@
 // order of files sharing an output, failures, and stop requests.
 #include "engine/run/parallel_batch_run.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -12,7 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -365,6 +368,51 @@ private:
     std::condition_variable woke_;
     bool woken_ = false;
 };
+
+// The nice value of each thread that passes, as the scheduler sees it.
+class PriorityRecorder : public FileGate {
+public:
+    void Pass(int32_t) override {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        seen_.insert(ThreadNice());
+    }
+    std::set<int> Seen() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return seen_;
+    }
+    static int ThreadNice() { return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); }
+
+private:
+    std::mutex mutex_;
+    std::set<int> seen_;
+};
+
+// A window's run must leave its thread the processor when both want it; a terminal's run
+// keeps the priority its user gave it.
+TEST(BatchRunPriority, OnlyWorkersBehindTheirOwnerGiveWay) {
+    test::TempFolder temp;
+    WaitingView view;
+    for (int i = 0; i < 4; ++i)
+        view.sources.push_back(
+            temp.WriteFile("N/p" + std::to_string(i) + ".jpg", test::MakeJpeg(Options(64, 48))));
+    const int owner = PriorityRecorder::ThreadNice();
+    for (const bool behind : {false, true}) {
+        SCOPED_TRACE(behind ? "behind its owner" : "alongside its owner");
+        PriorityRecorder gate;
+        RunControl control;
+        BatchRunOptions options;
+        options.jobs = 2;
+        options.gate = &gate;
+        options.behind_owner = behind;
+        BatchRun run(static_cast<int32_t>(view.sources.size()), options, control, view);
+        while (!run.Pump()) view.WaitForWake();
+        EXPECT_EQ(run.Written(), 4);
+        const int expected = behind ? std::min(owner + kWorkerNiceStep, 19) : owner;
+        EXPECT_EQ(gate.Seen(), std::set<int>{expected});
+        // The owner's own thread is left as it was.
+        EXPECT_EQ(PriorityRecorder::ThreadNice(), owner);
+    }
+}
 
 TEST(BatchRunMemory, WorkersWithoutAFileGiveBackWhatTheyKept) {
     test::TempFolder temp;
