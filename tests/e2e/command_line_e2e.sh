@@ -103,12 +103,15 @@ while True:
 pids+=($!)
 other=$(wait_window 'Other program' 20) || fail "the other program's window did not open"
 timeout 10 xdotool windowactivate --sync "$other" || fail "the other program's window took no focus"
+started=$(date +%s%N)
 "$pixmora" b.jpg >"$work/second.log" 2>&1 &
 second_pid=$!
 pids+=("$second_pid")
 for _ in $(seq 100); do kill -0 "$second_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$second_pid" 2>/dev/null && fail "the second start did not end within 10 s"
 wait "$second_pid" || fail "the second start ended with status $?: $(cat "$work/second.log")"
+# Told, not judged: how long it takes depends on how busy the machine is.
+echo "the second start ended after $((($(date +%s%N) - started) / 1000000)) ms or less"
 expected="$expected
 $work/b.jpg"
 wait_for_list "$pixmora_pid" "$expected"
