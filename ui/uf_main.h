@@ -161,6 +161,11 @@ public:
     void UpdateVersionFetched();
     // Takes the names of one drop on the list or the drop hint, in the drop's order.
     void HandleDroppedFiles(const std::vector<std::string>& names);
+    // Takes names given on the command line as one drop of them, once the settings are
+    // loaded (at once when they are), from the event loop like a drop.
+    void AddGivenNames(const std::vector<std::string>& names);
+    // Comes to the front and takes names a later start of the program handed over.
+    void TakeHandedNames(const std::vector<std::string>& names);
 
     // The batch run behind Start: the list resized by workers, one per online core, while
     // this thread only starts files and shows them.
@@ -294,6 +299,8 @@ private:
     TDropTarget* list_drop_ = nullptr;
     TDropTarget* hint_drop_ = nullptr;
     bool activated_ = false;
+    // Names given before the first activation, for after the settings.
+    std::vector<std::string> given_names_;
     // Whether the ratio can serve a run over the list; a box says why not.
     bool RatioAccepted();
     bool placement_pending_ = false;

@@ -1,5 +1,7 @@
 // The main window's handlers: start-up, first activation, closing, the run's buttons, the
 // list's click, drops and browsing, and the destination choice.
+#include <utility>
+
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -182,10 +184,30 @@ void TF_Main::HandleDroppedFiles(const std::vector<std::string>& names) {
     if (!refused.empty()) ShowErrorBox(this, RefusedNamesText(refused));
 }
 
+void TF_Main::AddGivenNames(const std::vector<std::string>& names) {
+    if (names.empty()) return;
+    if (!activated_) {
+        given_names_.insert(given_names_.end(), names.begin(), names.end());
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this, [this, names] { RunGuarded(this, [&] { HandleDroppedFiles(names); }); },
+        Qt::QueuedConnection);
+}
+
+void TF_Main::TakeHandedNames(const std::vector<std::string>& names) {
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+    AddGivenNames(names);
+}
+
 void TF_Main::ActivateOnce() {
     if (activated_) return;
     activated_ = true;
     FormActivate();
+    // The names given at start come after the source folder's files that LoadSettings lists.
+    AddGivenNames(std::exchange(given_names_, {}));
 }
 
 bool TF_Main::event(QEvent* event) {

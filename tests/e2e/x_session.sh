@@ -3,6 +3,15 @@
 # goes): Xvfb with openbox, and the xdotool steps a person's hands stand in for.
 
 pids=()
+# The runtime folder, where the window listens for later starts, is the script's own unless the
+# script has put it in its work folder already.
+case "${XDG_RUNTIME_DIR:-}" in
+    "$work"/*) ;;
+    *)
+        export XDG_RUNTIME_DIR=$work/runtime
+        mkdir -m 700 "$XDG_RUNTIME_DIR"
+        ;;
+esac
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
