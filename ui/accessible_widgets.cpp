@@ -9,6 +9,7 @@
 #include "ui/panel_fill.h"
 #include "ui/progress_fill.h"
 #include "ui/status_bar.h"
+#include "ui/uf_main.h"
 
 namespace pixmora {
 
@@ -106,6 +107,9 @@ bool Is(const QString& class_name, const QMetaObject& meta) {
 
 QAccessibleInterface* DescribeWidget(const QString& class_name, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
+    // The main window is a plain widget to Qt, which would call it a client area.
+    if (Is(class_name, TF_Main::staticMetaObject))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (Is(class_name, TProgressFill::staticMetaObject))
         return new AccessibleProgress(static_cast<TProgressFill*>(object));
     if (Is(class_name, TPanelFill::staticMetaObject))

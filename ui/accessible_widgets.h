@@ -1,6 +1,7 @@
 // What assistive technologies learn of the widgets drawn here rather than by Qt: the progress
-// bar, the status bar, the filled panels and caption strips, the group frame and the picture
-// boxes, each with its role, name and, for the progress bar, its value.
+// bar, the status bar, the filled panels and caption strips, the group frame, the picture
+// boxes and the main window itself, each with its role, name and, for the progress bar, its
+// value.
 #pragma once
 
 class QWidget;

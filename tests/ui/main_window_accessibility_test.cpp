@@ -100,10 +100,13 @@ TEST_F(WindowAccessibility, EveryControlHasItsRoleAndName) {
         {"LBL_Ratio", QAccessible::StaticText, "Ratio :", false},
         {"IMG_Source", QAccessible::Graphic, "Preview of the selected photo", false},
         {"PNL_Before", QAccessible::Pane, "Before processing", false},
+        {"F_Main", QAccessible::Window, "Pixmora", true},
     };
     for (const ControlCase& c : cases) {
         SCOPED_TRACE(c.control);
-        QWidget* control = window->findChild<QWidget*>(c.control);
+        QWidget* control = window->objectName() == c.control
+                               ? window.get()
+                               : window->findChild<QWidget*>(c.control);
         ASSERT_NE(control, nullptr);
         QAccessibleInterface* face = Face(control);
         ASSERT_NE(face, nullptr);
