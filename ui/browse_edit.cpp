@@ -2,9 +2,11 @@
 #include "ui/browse_edit.h"
 
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QToolButton>
 
 #include "ui/artwork.h"
+#include "ui/focus_frame.h"
 
 namespace pixmora {
 
@@ -33,6 +35,8 @@ TBrowseEdit::TBrowseEdit(QWidget* parent)
     button_->setIcon(QIcon(FolderImage()));
     button_->setIconSize(QSize(14, 12));
     button_->setToolTip(tr("Choose a folder"));
+    button_->setAccessibleName(tr("Choose a folder"));
+    button_->setAccessibleDescription(tr("Opens the folder picker (F4)"));
     connect(button_, &QToolButton::clicked, this, &TBrowseEdit::Browse);
 }
 
@@ -44,6 +48,24 @@ void TBrowseEdit::SetPath(const QString& path) {
 void TBrowseEdit::resizeEvent(QResizeEvent* event) {
     QLineEdit::resizeEvent(event);
     button_->setGeometry(width() - kButtonWidth, 0, kButtonWidth, height());
+}
+
+void TBrowseEdit::keyPressEvent(QKeyEvent* event) {
+    // The browse button takes no focus; the box opens the picker from the keyboard as a
+    // drop-down box opens its list.
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_F4 && mods == Qt::NoModifier) ||
+        (event->key() == Qt::Key_Down && mods == Qt::AltModifier)) {
+        event->accept();
+        Browse();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TBrowseEdit::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    DrawFocusFrameIfFocused(*this);
 }
 
 void TBrowseEdit::Browse() {

@@ -1,5 +1,5 @@
 // The folder box: a flat one-line text with a browse button at its right end that opens the
-// folder picker.
+// folder picker. F4 or Alt+Down opens the picker from the keyboard.
 #pragma once
 
 #include <functional>
@@ -43,6 +43,9 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // The box has no frame: the focus shows as a thin line around it.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QToolButton* button_;

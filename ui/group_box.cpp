@@ -3,10 +3,13 @@
 
 #include <QPainter>
 
+#include "ui/accessible_widgets.h"
+
 namespace pixmora {
 
-TGroupBox::TGroupBox(const QString& caption, QWidget* parent)
-    : QWidget(parent), caption_(caption) {}
+TGroupBox::TGroupBox(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption) {
+    InstallAccessibleWidgets();
+}
 
 void TGroupBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);

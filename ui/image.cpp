@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "engine/resample/box_fit.h"
+#include "ui/accessible_widgets.h"
 
 namespace pixmora {
 
@@ -12,7 +13,7 @@ QRect FitPicture(int w, int h, int cw, int ch) {
     return QRect(fit.left, fit.top, fit.width, fit.height);
 }
 
-TImage::TImage(QWidget* parent) : QWidget(parent) {}
+TImage::TImage(QWidget* parent) : QWidget(parent) { InstallAccessibleWidgets(); }
 
 void TImage::SetPicture(const QImage& picture) {
     picture_ = picture;

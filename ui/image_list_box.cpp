@@ -5,12 +5,14 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
 #include "ui/bitmap_list.h"
+#include "ui/focus_frame.h"
 
 namespace pixmora {
 
@@ -53,6 +55,21 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
         return QSize(list_->LineWidth(), TImageListBox::kItemHeight);
+    }
+
+private:
+    const TImageListBox* list_;
+};
+
+// A line whose accessible name tells its file and its mark, from the list's formats.
+class Line : public QListWidgetItem {
+public:
+    Line(const QString& text, const TImageListBox* list) : QListWidgetItem(text), list_(list) {}
+
+    QVariant data(int role) const override {
+        if (role != Qt::AccessibleTextRole) return QListWidgetItem::data(role);
+        const QVariant image = QListWidgetItem::data(TImageListBox::kImageRole);
+        return list_->LineName(text(), image.isValid() ? image.toInt() : list_->DefaultItem());
     }
 
 private:
@@ -123,7 +140,7 @@ void TImageListBox::AddItem(const QString& text, int image) {
         // The names differ from here on: the rest of the old lines go, the new ones follow.
         StopReusing();
     }
-    auto* line = new QListWidgetItem(text);
+    auto* line = new Line(text, this);
     line->setData(kImageRole, image);
     addItem(line);
 }
@@ -132,8 +149,34 @@ void TImageListBox::ReplaceItem(int index, const QString& text) {
     if (QListWidgetItem* it = item(index)) it->setText(text);
 }
 
+QString TImageListBox::LineName(const QString& text, int image) const {
+    if (image < 0 || image >= line_name_formats_.size()) return text;
+    return line_name_formats_[image].arg(text);
+}
+
+void TImageListBox::AnnounceLineName(int row) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+    QAccessibleInterface* line = table ? table->cellAt(row, 0) : nullptr;
+    if (!line) return;
+    QAccessibleEvent changed(line, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void TImageListBox::paintEvent(QPaintEvent* event) {
+    QListWidget::paintEvent(event);
+    if (hasFocus() && !currentIndex().isValid()) {
+        QPainter painter(viewport());
+        DrawFocusFrame(painter, *this, viewport()->rect());
+    }
+}
+
 void TImageListBox::SetItemImage(int index, int image) {
-    if (QListWidgetItem* it = item(index)) it->setData(kImageRole, image);
+    QListWidgetItem* it = item(index);
+    if (!it || it->data(kImageRole) == QVariant(image)) return;
+    it->setData(kImageRole, image);
+    AnnounceLineName(index);
 }
 
 QString TImageListBox::ItemText(int index) const {

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QListWidget>
+#include <QStringList>
 
 namespace pixmora {
 
@@ -29,6 +30,11 @@ public:
     // The width of the widest line, image and text, measured bold: every line is that wide,
     // so the list lays out any number of lines without measuring them again.
     int LineWidth() const;
+
+    // What a screen reader reads for a line, by its image number: "%1" stands for the line's
+    // text ("%1, processed"). A line whose image has none reads its text alone.
+    void SetLineNameFormats(const QStringList& formats) { line_name_formats_ = formats; }
+    QString LineName(const QString& text, int image) const;
 
     // Where an item keeps its image number (an int), beside its text.
     static constexpr int kImageRole = Qt::UserRole;
@@ -71,6 +77,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // The focus on a list with no line to mark shows around the list itself.
+    void paintEvent(QPaintEvent* event) override;
 
     // The text widths follow the lines as they come, change and go.
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
@@ -80,12 +88,15 @@ protected:
 
 private:
     int TextWidth(int row);
+    // Tells assistive technologies that line `row` reads otherwise (its mark changed).
+    void AnnounceLineName(int row);
     // Measures every line again (a new font); false when the widest width stayed.
     bool MeasureAll();
     // Takes the widest of the widths; false when it stayed.
     bool SettleWidest();
 
     const TBitmapList* images_ = nullptr;
+    QStringList line_name_formats_;
     QFontMetrics bold_metrics_;
     std::vector<int> text_widths_;  // of each line's display text, in line order
     void StopReusing();

@@ -7,6 +7,8 @@
 
 #include <QKeyEvent>
 
+#include "ui/focus_frame.h"
+
 namespace pixmora {
 
 namespace {
@@ -57,6 +59,11 @@ void TMaskEdit::SetText(const QString& text) {
     setText(text);
     deselect();
     setCursorPosition(0);
+}
+
+void TMaskEdit::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    DrawFocusFrameIfFocused(*this);
 }
 
 void TMaskEdit::keyPressEvent(QKeyEvent* event) {

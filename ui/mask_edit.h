@@ -30,6 +30,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The box has no frame: the focus shows as a thin line around it.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void TypeCharacter(QChar c);

@@ -1,17 +1,24 @@
 // Filled panels.
 #include "ui/panel_fill.h"
 
+#include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
 
+#include "ui/accessible_widgets.h"
+#include "ui/focus_frame.h"
+
 namespace pixmora {
 
-TPanelFill::TPanelFill(QWidget* parent) : QWidget(parent) {}
+TPanelFill::TPanelFill(QWidget* parent) : QWidget(parent) { InstallAccessibleWidgets(); }
 
 void TPanelFill::SetCaption(const QString& caption) {
+    if (caption == caption_) return;
     caption_ = caption;
     update();
+    // The caption strips carry the run's progress text and the list's count.
+    AnnounceNameChange(this);
 }
 
 void TPanelFill::MakeCaptionStrip() {
@@ -21,6 +28,19 @@ void TPanelFill::MakeCaptionStrip() {
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, Qt::white);
     setPalette(pal);
+}
+
+void TPanelFill::ShowFocusOf(QWidget* covered) {
+    covered_ = covered;
+    covered->installEventFilter(this);
+}
+
+bool TPanelFill::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == covered_ &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        update();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TPanelFill::paintEvent(QPaintEvent*) {
@@ -74,6 +94,8 @@ void TPanelFill::paintEvent(QPaintEvent*) {
         painter.setFont(font());
         painter.drawText(rect(), Qt::AlignCenter, caption_);
     }
+    if (covered_ && covered_->hasFocus())
+        DrawFocusFrame(painter, *this, rect().adjusted(1, 1, -1, -1));
 }
 
 }  // namespace pixmora

@@ -33,8 +33,13 @@ public:
     // A caption strip: plain black with the caption centred in white.
     void MakeCaptionStrip();
 
+    // Shows the focus mark of `covered`, a control the panel lies over, while it has the
+    // keyboard focus (the drop hint over the empty list).
+    void ShowFocusOf(QWidget* covered);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Fill fill_ = Fill::kDiagonal;
@@ -42,6 +47,7 @@ private:
     Edge edge_ = Edge::kLowered;
     QColor edge_color_ = QColor(192, 192, 192);
     QString caption_;
+    QWidget* covered_ = nullptr;
 };
 
 }  // namespace pixmora

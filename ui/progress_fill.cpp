@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include <QAccessible>
 #include <QLinearGradient>
 #include <QPainter>
+
+#include "ui/accessible_widgets.h"
 
 namespace pixmora {
 
@@ -22,7 +25,7 @@ int64_t RoundHalfEven(int64_t num, int64_t den) {
 
 }  // namespace
 
-TProgressFill::TProgressFill(QWidget* parent) : QWidget(parent) {}
+TProgressFill::TProgressFill(QWidget* parent) : QWidget(parent) { InstallAccessibleWidgets(); }
 
 void TProgressFill::SetMaxValue(int value) {
     if (value == max_ || value == min_) return;
@@ -43,7 +46,13 @@ void TProgressFill::UpdatePosition() {
     const int64_t span = static_cast<int64_t>(max_) - min_;
     int64_t percent = 0;
     if (span > 0) percent = RoundHalfEven((static_cast<int64_t>(user_) - min_) * 100, span);
+    const int before = position_;
     position_ = static_cast<int>(std::clamp<int64_t>(percent, 0, 100));
+    if (position_ != before && QAccessible::isActive()) {
+        // A screen reader follows the run through the percentage the bar shows.
+        QAccessibleValueChangeEvent changed(this, position_);
+        QAccessible::updateAccessibility(&changed);
+    }
     if (std::abs(position_ - painted_position_) >= delta_ || position_ == 0 || position_ == 100) {
         update();
     }

@@ -5,12 +5,18 @@
 
 #include <QFocusEvent>
 #include <QPainter>
+#include <QStyle>
 
 namespace pixmora {
 
 namespace {
 constexpr int kMarkSize = 13;
 constexpr int kTextLeft = kMarkSize + 4;
+
+// The width of the text as drawn, its access key's "&" left out.
+int TextWidth(const QFontMetrics& metrics, const QString& text) {
+    return metrics.size(Qt::TextShowMnemonic | Qt::TextSingleLine, text).width();
+}
 }  // namespace
 
 TRadioButton::TRadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {
@@ -36,8 +42,7 @@ void TRadioButton::focusInEvent(QFocusEvent* event) {
 
 QSize TRadioButton::sizeHint() const {
     const QFontMetrics metrics(font());
-    return QSize(kTextLeft + metrics.horizontalAdvance(text()),
-                 std::max(kMarkSize, metrics.height()));
+    return QSize(kTextLeft + TextWidth(metrics, text()), std::max(kMarkSize, metrics.height()));
 }
 
 bool TRadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
@@ -57,13 +62,17 @@ void TRadioButton::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(isEnabled() ? QColor(Qt::black) : QColor(128, 128, 128));
     painter.setFont(font());
+    // The access key is underlined the way the style shows mnemonics.
+    const int mnemonic = style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this)
+                             ? Qt::TextShowMnemonic
+                             : Qt::TextHideMnemonic;
     painter.drawText(QRect(kTextLeft, 0, width() - kTextLeft, height()),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | mnemonic, text());
     if (hasFocus()) {
         // Only the outline: the brush left from the mark would cover the text.
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(QColor(96, 96, 96), 1, Qt::DotLine));
-        const int text_width = fontMetrics().horizontalAdvance(text());
+        const int text_width = TextWidth(fontMetrics(), text());
         painter.drawRect(kTextLeft - 1, 1, std::min(text_width + 2, width() - kTextLeft),
                          height() - 3);
     }

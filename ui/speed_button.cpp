@@ -3,13 +3,26 @@
 
 #include <algorithm>
 
+#include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
+
+#include "ui/focus_frame.h"
 
 namespace pixmora {
 
 namespace {
 constexpr int kImageTextGap = 2;
+
+// The caption as drawn: one line per "\n" of a caption written with Windows line ends
+// ("Clear\r\nlist").
+QString DrawnCaption(const QString& text) {
+    QString caption = text;
+    caption.remove(QLatin1Char('\r'));
+    return caption;
 }
+
+}  // namespace
 
 TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::NoFocus);
@@ -22,12 +35,22 @@ void TSpeedButton::SetImage(const QPixmap& image) {
 }
 
 QSize TSpeedButton::sizeHint() const {
-    QString caption = text();
-    caption.remove(QLatin1Char('\r'));
-    const QSize text_size = caption.isEmpty() ? QSize() : fontMetrics().size(0, caption);
+    const QString caption = DrawnCaption(text());
+    const QSize text_size =
+        caption.isEmpty() ? QSize() : fontMetrics().size(Qt::TextShowMnemonic, caption);
     const QSize image_size = image_.deviceIndependentSize().toSize();
     const int w = image_size.width() + (caption.isEmpty() ? 0 : kImageTextGap + text_size.width());
     return QSize(w + 8, std::max(image_size.height(), text_size.height()) + 4);
+}
+
+void TSpeedButton::keyPressEvent(QKeyEvent* event) {
+    // A button holding the focus answers Enter as well as the space bar.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !(event->modifiers() & ~Qt::KeypadModifier) && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void TSpeedButton::enterEvent(QEnterEvent* event) {
@@ -63,10 +86,9 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
         painter.drawRect(r.adjusted(0, 0, -1, -1));
     }
 
-    // A caption written with Windows line ends ("Clear\r\nlist") breaks at the "\n".
-    QString caption = text();
-    caption.remove(QLatin1Char('\r'));
-    const QSize text_size = caption.isEmpty() ? QSize() : fontMetrics().size(0, caption);
+    const QString caption = DrawnCaption(text());
+    const QSize text_size =
+        caption.isEmpty() ? QSize() : fontMetrics().size(Qt::TextShowMnemonic, caption);
     const int gap = (image_.isNull() || caption.isEmpty()) ? 0 : kImageTextGap;
     const int image_width = image_.isNull() ? 0 : image_.deviceIndependentSize().toSize().width();
     const int pair_width = image_width + gap + text_size.width();
@@ -91,7 +113,24 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
         painter.setPen(isEnabled() ? caption_color : QColor(128, 128, 128));
         const QRect text_rect(x, (r.height() - text_size.height()) / 2 + shift, text_size.width(),
                               text_size.height());
-        painter.drawText(text_rect, Qt::AlignCenter, caption);
+        // The access key is underlined the way the style shows mnemonics.
+        const int mnemonic = style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this)
+                                 ? Qt::TextShowMnemonic
+                                 : Qt::TextHideMnemonic;
+        painter.drawText(text_rect, Qt::AlignCenter | mnemonic, caption);
+    }
+    if (hasFocus()) {
+        if (rounding_ > 0) {
+            // Inside the rounded face, following its shape.
+            const QRectF inner = QRectF(r).adjusted(2.5, 2.5, -2.5, -2.5);
+            const qreal radius = inner.height() * rounding_ / 100.0;
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(Qt::white, 1.5));
+            painter.drawRoundedRect(inner, radius, radius);
+        } else {
+            DrawFocusFrame(painter, *this, r.adjusted(2, 2, -2, -2));
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 // A flat button: an image with its caption 2 px to its right, the pair centred on the
-// button, a face colour that changes while the mouse is over it. Never takes the focus.
+// button, a face colour that changes while the mouse is over it. It takes no focus unless
+// given a focus policy; an "&" in the caption marks its access key (Alt and that letter), shown
+// underlined as the desktop's style has it.
 #pragma once
 
 #include <QAbstractButton>
@@ -27,6 +29,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 

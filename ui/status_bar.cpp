@@ -3,13 +3,16 @@
 
 #include <QPainter>
 
+#include "ui/accessible_widgets.h"
+
 namespace pixmora {
 
-TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {}
+TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) { InstallAccessibleWidgets(); }
 
 void TStatusBar::SetPanelText(const QString& text) {
     text_ = text;
     update();
+    AnnounceNameChange(this);
 }
 
 void TStatusBar::paintEvent(QPaintEvent*) {

@@ -117,6 +117,7 @@ TF_Main::TF_Main(QWidget* parent) : QWidget(parent), FST_F_Main(*this) {
     BuildPreview();
     Wire();
     SetTabOrder();
+    DescribeForAccessibility();
     EDT_Ratio->setFocus();
     RequestTermination = [] { QCoreApplication::exit(0); };
     // The placement store takes the show, close and destroy events (showEvent, closeEvent,
@@ -146,9 +147,10 @@ void TF_Main::BuildGlobal() {
     BTN_Paypal->SetImage(DonateImage());
     BTN_Paypal->SetHoverColor(QColor());
     BTN_Paypal->setCursor(Qt::PointingHandCursor);
-    BTN_Update = MakeLinkButton(PNL_Global, "BTN_Update", "Get the latest version here ...");
+    // An "&" marks a control's access key, Alt and the letter after it.
+    BTN_Update = MakeLinkButton(PNL_Global, "BTN_Update", "Get the latest &version here ...");
     BTN_Site_Tolvek =
-        MakeLinkButton(PNL_Global, "BTN_Site_Tolvek", "See more tolvek free tool here ...");
+        MakeLinkButton(PNL_Global, "BTN_Site_Tolvek", "See &more tolvek free tool here ...");
 
     LBL_Update = Make<TSimpleLabel>(PNL_Global, "LBL_Update", "Get the latest version here ...");
     LBL_Site_Tolvek = Make<TSimpleLabel>(PNL_Global, "LBL_Site_Tolvek", "tolvek.example");
@@ -212,7 +214,7 @@ void TF_Main::BuildListArea() {
 
     LBL_Dir_Source =
         MakeSilverLabel(PNL_Dir_Source, "LBL_Dir_Source",
-                        " Add JPEG files from this folder :", Qt::AlignLeft | Qt::AlignVCenter);
+                        " &Add JPEG files from this folder :", Qt::AlignLeft | Qt::AlignVCenter);
     DED_Dir_Source = MakeFolderBox(PNL_Dir_Source, "DED_Dir_Source");
     AnchorLayout* row = new AnchorLayout(PNL_Dir_Source, 0);
     row->Place(LBL_Dir_Source, {0, 0, 159, 17}, Dock::kLeft);
@@ -237,7 +239,7 @@ void TF_Main::BuildListArea() {
 void TF_Main::BuildSettings() {
     PNL_Datas->setFont(ArialFont(8));
     LBL_Ratio =
-        MakeSilverLabel(PNL_Datas, "LBL_Ratio", " Ratio :", Qt::AlignLeft | Qt::AlignVCenter);
+        MakeSilverLabel(PNL_Datas, "LBL_Ratio", " &Ratio :", Qt::AlignLeft | Qt::AlignVCenter);
     EDT_Ratio = Make<TMaskEdit>(PNL_Datas, "EDT_Ratio");
     EDT_Ratio->setFont(ArialFont(8));
     EDT_Ratio->SetText(QStringLiteral("50"));
@@ -247,20 +249,20 @@ void TF_Main::BuildSettings() {
         Make<TGroupBox>(PNL_Datas, "RDG_Destination_Folder", "Destination folder");
     RDG_Destination_Folder->setFont(ArialFont(8, true));
     RDB_Source_Folder = Make<TRadioButton>(RDG_Destination_Folder, "RDB_Source_Folder",
-                                           "Create sub folder into source folder");
+                                           "Create sub folder into s&ource folder");
     RDB_Fix_Folder = Make<TRadioButton>(RDG_Destination_Folder, "RDB_Fix_Folder",
-                                        "Create sub folder into fixed folder below :");
+                                        "Create sub folder into fi&xed folder below :");
     for (TRadioButton* choice : {RDB_Source_Folder, RDB_Fix_Folder}) {
         choice->setFont(SansSerifFont(8));
     }
     DED_Dest_Folder = MakeFolderBox(RDG_Destination_Folder, "DED_Dest_Folder");
     DED_Dest_Folder->setEnabled(false);
 
-    BTN_Start = MakeActionButton(PNL_Datas, "BTN_Start", "Start", TickImage());
-    BTN_Stop = MakeActionButton(PNL_Datas, "BTN_Stop", "Stop", CrossImage());
+    BTN_Start = MakeActionButton(PNL_Datas, "BTN_Start", "&Start", TickImage());
+    BTN_Stop = MakeActionButton(PNL_Datas, "BTN_Stop", "S&top", CrossImage());
     BTN_Stop->setEnabled(false);
     BTN_Clear_Liste =
-        MakeActionButton(PNL_Datas, "BTN_Clear_Liste", "Clear\r\nlist", WasteBinImage());
+        MakeActionButton(PNL_Datas, "BTN_Clear_Liste", "&Clear\r\nlist", WasteBinImage());
 
     AnchorLayout* layout = new AnchorLayout(PNL_Datas, 1);
     layout->Place(LBL_Ratio, {8, 6, 185, 17}, Dock::kNone);

@@ -277,6 +277,9 @@ private:
     void BuildPreview();
     void Wire();
     void SetTabOrder();
+    // The names, descriptions and access keys that screen readers and the keyboard use, and
+    // Enter in the source folder box (uf_main_accessibility.cpp).
+    void DescribeForAccessibility();
     // Runs a handler inside the guard that shows a failure leaving it.
     void Dispatch(void (TF_Main::*handler)());
     // Whether the first activation has run LoadSettings.

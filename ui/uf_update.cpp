@@ -11,6 +11,7 @@
 #include "ui/image.h"
 #include "ui/panel_fill.h"
 #include "ui/speed_button.h"
+#include "update/app_identity.h"
 #include "update/version_check.h"
 
 namespace pixmora {
@@ -84,6 +85,15 @@ TF_Update::TF_Update(QWidget* owner)
                          QColor(250, 104, 0));
     BTN_No->setGeometry(200, 131, 196, 37);
 
+    // The answers take the focus from Tab and press with Enter or the space bar; the focus
+    // starts on the one that changes nothing, so that a key meant for the main window when
+    // the dialog comes up does not end the program.
+    for (TSpeedButton* answer : {BTN_Yes, BTN_No}) answer->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(BTN_Yes, BTN_No);
+    BTN_Yes->setAccessibleDescription(tr("Opens the download page and closes Pixmora"));
+    BTN_No->setAccessibleDescription(tr("Closes this message; Pixmora goes on"));
+    IMG_Update->setAccessibleName(QString::fromLatin1(kAppName));
+
     connect(BTN_Yes, &TSpeedButton::clicked, this,
             [this] { RunGuarded(this, [this] { BTN_YesClick(); }); });
     connect(BTN_No, &TSpeedButton::clicked, this,
@@ -97,13 +107,17 @@ void TF_Update::showEvent(QShowEvent* event) {
         move(frame.center() - QPoint(width() / 2, height() / 2));
     }
     QDialog::showEvent(event);
+    if (!event->spontaneous()) BTN_No->setFocus(Qt::OtherFocusReason);
     if (!event->spontaneous()) RunGuarded(this, [this] { FormShow(); });
 }
 
 void TF_Update::FormShow() {
     message_ = UpdateMessage(AppName, CurrentVersion, LatestVersion);
     // The label breaks lines at each CR; Qt breaks them at line feeds.
-    LBL_Update1->setText(QString::fromStdString(message_).replace(QLatin1Char('\r'), '\n'));
+    const QString text = QString::fromStdString(message_).replace(QLatin1Char('\r'), '\n');
+    LBL_Update1->setText(text);
+    // A screen reader reads the dialog's description when the dialog comes up.
+    setAccessibleDescription(text);
 }
 
 void TF_Update::BTN_YesClick() { done(kAnswerDownload); }

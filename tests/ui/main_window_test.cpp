@@ -262,7 +262,9 @@ TEST_F(MainWindowTest, EveryTextFitsItsControl) {
         SCOPED_TRACE(label->objectName().toStdString());
         const QFontMetrics metrics(label->font());
         const QRect area = label->contentsRect();
-        const int flags = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+        int flags = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+        // A label leading to a box shows its access key's "&" as an underline.
+        if (label->buddy()) flags |= Qt::TextShowMnemonic;
         // A trailing blank shows nothing, so it may run past the edge.
         QString visible = label->text();
         while (visible.endsWith(' ')) visible.chop(1);
