@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Reads the lines of the file list of the pixmora window with process id PID through the
 accessibility bus (AT-SPI), as a screen reader reads them: one line per list line, "*" then a
-tab before a selected line's name, "-" and a tab before the others. Prints nothing and ends
+tab before a selected line's file, "-" and a tab before the others (a line's name tells its
+file and then its mark, in the C locale ", processed" or ", not processed", left out here). Prints nothing and ends
 with 1 when the window or its list cannot be found (yet).
 
 Usage: list_lines.py PID
@@ -39,7 +40,12 @@ def main():
             if line is None:
                 continue
             selected = line.getState().contains(pyatspi.STATE_SELECTED)
-            print(("*" if selected else "-") + "\t" + line.name)
+            name = line.name
+            for mark in (", not processed", ", processed"):
+                if name.endswith(mark):
+                    name = name[: -len(mark)]
+                    break
+            print(("*" if selected else "-") + "\t" + name)
         return 0
     return 1
 
