@@ -3,9 +3,11 @@
 #include "ui/pixmora_application.h"
 #include "ui/termination_signals.h"
 #include "ui/uf_main.h"
+#include "ui/user_language.h"
 
 int main(int argc, char** argv) {
     pixmora::TPixmoraApplication app(argc, argv);
+    const pixmora::TUserLanguage language;
     pixmora::TF_Main window;
     const pixmora::TTerminationSignals termination([&window] { window.close(); });
     window.show();
