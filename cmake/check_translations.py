@@ -44,14 +44,18 @@ def problems_of(ts_path):
             comment = message.findtext("comment") or ""
             translation = message.find("translation")
             kind = translation.get("type", "") if translation is not None else "missing"
-            translated = text_of(translation)
+            forms = [text_of(form) for form in translation.iter("numerusform")] \
+                if translation is not None else []
+            translated = " | ".join(forms) if forms else text_of(translation)
             where = f"{name}: {source!r}"
             if kind in ("vanished", "obsolete"):
                 problems.append(f"no longer in the sources (remove it): {where}")
-            elif kind == "unfinished" and not translated:
+            elif kind == "unfinished" and not translated.strip(" |"):
                 problems.append(f"no translation: {where}")
             elif kind:
                 problems.append(f"unfinished translation {translated!r}: {where}")
+            elif forms and not all(forms):
+                problems.append(f"a plural form is missing in {translated!r}: {where}")
             else:
                 lost = set(PLACE.findall(source)) - set(PLACE.findall(translated))
                 if lost:

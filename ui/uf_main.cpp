@@ -1,9 +1,11 @@
 // The main window's controls: their kinds, places, texts, looks and initial states.
 #include "ui/uf_main.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QStyle>
 #include <QTimer>
 
@@ -83,6 +85,13 @@ TLabel* MakeSilverLabel(QWidget* parent, const char* name, const QString& text,
     label->SetOpaque(kSilver);
     label->setAlignment(alignment);
     return label;
+}
+
+// The figures' labels size themselves to their captions: one longer than its designed place
+// (a translation's) starts as wide as it paints, as it would be once a figure follows it.
+int WidthForCaption(const TLabel* label, int designed) {
+    const QString painted = label->text().trimmed();
+    return std::max(designed, QFontMetrics(label->font()).horizontalAdvance(painted) + 1);
 }
 
 TBrowseEdit* MakeFolderBox(QWidget* parent, const char* name) {
@@ -320,8 +329,8 @@ void TF_Main::BuildFigures() {
 
         AnchorLayout* layout = new AnchorLayout(side.panel, 1);
         layout->Place(*side.title, {1, 1, 123, 17}, Dock::kTop);
-        layout->Place(*side.width, {5, 24, 36, 14}, Dock::kNone);
-        layout->Place(*side.height, {5, 42, 39, 14}, Dock::kNone);
+        layout->Place(*side.width, {5, 24, WidthForCaption(*side.width, 36), 14}, Dock::kNone);
+        layout->Place(*side.height, {5, 42, WidthForCaption(*side.height, 39), 14}, Dock::kNone);
         layout->Place(*side.size, {5, 61, 116, 14}, Dock::kNone);
     }
 }

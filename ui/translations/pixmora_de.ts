@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Drag and drop here JPEG files or folder which contains JPEG you want to resize ...</source>
-        <translation>Ziehen Sie JPEG-Dateien oder Ordner mit JPEG-Dateien zum Verkleinern hierher ...</translation>
+        <translation>JPEG-Dateien oder Ordner mit JPEG-Dateien zum Verkleinern hierher ziehen ...</translation>
     </message>
     <message>
         <source> Ratio :</source>
@@ -216,6 +216,18 @@ leeren</translation>
     <message>
         <source>After processing ...</source>
         <translation>Nachher ...</translation>
+    </message>
+    <message>
+        <source>These dropped names were refused by the system and left out :</source>
+        <translation>Diese abgelegten Namen hat das System abgelehnt; sie wurden ausgelassen:</translation>
+    </message>
+    <message numerus="yes">
+        <source>List of JPEG files : %n files found</source>
+        <comment>the list&apos;s header</comment>
+        <translation>
+            <numerusform>JPEG-Dateien: %n gefunden</numerusform>
+            <numerusform>JPEG-Dateien: %n gefunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

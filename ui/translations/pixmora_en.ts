@@ -217,6 +217,18 @@ list</translation>
         <source>After processing ...</source>
         <translation>After processing ...</translation>
     </message>
+    <message>
+        <source>These dropped names were refused by the system and left out :</source>
+        <translation>These dropped names were refused by the system and left out :</translation>
+    </message>
+    <message numerus="yes">
+        <source>List of JPEG files : %n files found</source>
+        <comment>the list&apos;s header</comment>
+        <translation>
+            <numerusform>List of JPEG files : %n file found</numerusform>
+            <numerusform>List of JPEG files : %n files found</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pixmora::TF_Update</name>

@@ -217,6 +217,18 @@ lista</translation>
         <source>After processing ...</source>
         <translation>Después ...</translation>
     </message>
+    <message>
+        <source>These dropped names were refused by the system and left out :</source>
+        <translation>El sistema rechazó estos nombres soltados y se omitieron:</translation>
+    </message>
+    <message numerus="yes">
+        <source>List of JPEG files : %n files found</source>
+        <comment>the list&apos;s header</comment>
+        <translation>
+            <numerusform>Archivos JPEG: %n encontrado</numerusform>
+            <numerusform>Archivos JPEG: %n encontrados</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pixmora::TF_Update</name>

@@ -217,6 +217,18 @@ la liste</translation>
         <source>After processing ...</source>
         <translation>Après traitement ...</translation>
     </message>
+    <message>
+        <source>These dropped names were refused by the system and left out :</source>
+        <translation>Ces noms déposés ont été refusés par le système et laissés de côté :</translation>
+    </message>
+    <message numerus="yes">
+        <source>List of JPEG files : %n files found</source>
+        <comment>the list&apos;s header</comment>
+        <translation>
+            <numerusform>Fichiers JPEG : %n trouvé</numerusform>
+            <numerusform>Fichiers JPEG : %n trouvés</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pixmora::TF_Update</name>

@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation>Ferma</translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Clear<byte value="xd"/>
@@ -216,6 +216,18 @@ elenco</translation>
     <message>
         <source>After processing ...</source>
         <translation>Dopo ...</translation>
+    </message>
+    <message>
+        <source>These dropped names were refused by the system and left out :</source>
+        <translation>Il sistema ha rifiutato questi nomi trascinati, che sono stati esclusi:</translation>
+    </message>
+    <message numerus="yes">
+        <source>List of JPEG files : %n files found</source>
+        <comment>the list&apos;s header</comment>
+        <translation>
+            <numerusform>File JPEG: %n trovato</numerusform>
+            <numerusform>File JPEG: %n trovati</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,18 @@ lista</translation>
         <source>After processing ...</source>
         <translation>Depois ...</translation>
     </message>
+    <message>
+        <source>These dropped names were refused by the system and left out :</source>
+        <translation>O sistema recusou estes nomes soltos, que foram deixados de fora:</translation>
+    </message>
+    <message numerus="yes">
+        <source>List of JPEG files : %n files found</source>
+        <comment>the list&apos;s header</comment>
+        <translation>
+            <numerusform>Arquivos JPEG: %n encontrado</numerusform>
+            <numerusform>Arquivos JPEG: %n encontrados</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pixmora::TF_Update</name>
