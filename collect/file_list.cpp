@@ -72,8 +72,8 @@ std::string ShownName(const std::string& name) {
 
 }  // namespace
 
-std::string RefusedNamesText(const std::vector<RefusedName>& refused) {
-    std::string text = "These dropped names were refused by the system and left out :";
+std::string RefusedNamesText(const std::vector<RefusedName>& refused, const std::string& head) {
+    std::string text = head;
     for (const RefusedName& entry : refused) {
         text += "\n" + ShownName(entry.name) + " : " + entry.reason.message();
     }
@@ -91,7 +91,7 @@ void RefreshFileList(std::vector<TListe_File>& files, FileListView& view, const 
             view.AddItem(entry.FullName, LineMark::kNotProcessed);
             DeriveEntryNames(entry, style);
         }
-        view.SetHeaderText(ListHeaderText(files.size()));
+        view.SetFileCount(files.size());
         if (view.ItemCount() > 0) {
             view.SetDropHintVisible(false);
             view.SelectItem(0);

@@ -36,7 +36,11 @@ std::vector<RefusedName> AddDroppedNames(std::vector<TListe_File>& files,
 
 // The error box's text for refused names: a first line, then one line per name with the
 // system's reason; a name of over 100 bytes shows its first 40 and its last 59 around "…".
-std::string RefusedNamesText(const std::vector<RefusedName>& refused);
+// head is the first line, in the user's language where the window has one.
+inline constexpr char kRefusedNamesHead[] =
+    "These dropped names were refused by the system and left out :";
+std::string RefusedNamesText(const std::vector<RefusedName>& refused,
+                             const std::string& head = kRefusedNamesHead);
 
 // "List of JPEG files : N files found".
 std::string ListHeaderText(std::size_t count);

@@ -2,6 +2,7 @@
 // implements it, tests record it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace pixmora {
@@ -20,7 +21,8 @@ public:
     virtual int ItemCount() const = 0;
     // Selects a line from the program: runs no click handler.
     virtual void SelectItem(int index) = 0;
-    virtual void SetHeaderText(const std::string& text) = 0;
+    // The header tells how many files the list holds (ListHeaderText words it in English).
+    virtual void SetFileCount(std::size_t count) = 0;
     virtual void SetDropHintVisible(bool visible) = 0;
     // What a click on the list does (the preview of the selected line); may throw.
     virtual void ListClicked() = 0;

@@ -2,7 +2,6 @@
 #include "collect/form_placement.h"
 
 #include <cstdio>
-#include <stdexcept>
 #include <vector>
 
 #include "collect/ini_file.h"
@@ -12,12 +11,6 @@
 
 namespace pixmora {
 namespace {
-
-class WriteFailure : public std::runtime_error {
-public:
-    explicit WriteFailure(const std::string& file)
-        : std::runtime_error("Impossible d'écrire dans " + file) {}
-};
 
 // Words separated by runs of "," and blanks.
 std::vector<std::string_view> Words(std::string_view text) {
@@ -184,9 +177,9 @@ void TFormPlacement::StorePlacement() {
 void TFormPlacement::WriteSection() {
     const IniFileLock lock(ini_file_name_);
     auto ini = IniFile::Load(ini_file_name_);
-    if (!ini) throw WriteFailure(ini_file_name_);
+    if (!ini) throw ESettingsWriteError(ini_file_name_);
     const auto set = [&](const std::string& key, const std::string& value) {
-        if (!ini->Set(ini_section_, key, value)) throw WriteFailure(ini_file_name_);
+        if (!ini->Set(ini_section_, key, value)) throw ESettingsWriteError(ini_file_name_);
     };
 
     set("FormVersion", std::to_string(version_));
@@ -208,7 +201,7 @@ void TFormPlacement::WriteSection() {
     set("NormPos", normal);
     set("Visible", destroying_ ? "1" : "0");
 
-    if (!ini->Save(ini_file_name_)) throw WriteFailure(ini_file_name_);
+    if (!ini->Save(ini_file_name_)) throw ESettingsWriteError(ini_file_name_);
 }
 
 }  // namespace pixmora

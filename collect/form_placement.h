@@ -3,11 +3,23 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "collect/placement_window_view.h"
 
 namespace pixmora {
+
+// The settings file cannot be written ("Impossible d'écrire dans <file>").
+class ESettingsWriteError : public std::runtime_error {
+public:
+    explicit ESettingsWriteError(const std::string& file)
+        : std::runtime_error("Impossible d'écrire dans " + file), file_(file) {}
+    const std::string& File() const { return file_; }
+
+private:
+    std::string file_;
+};
 
 // Keys of the store's section, in the order a save writes them: FormVersion, Flags,
 // ShowCmd, PixelsPerInch, MinMaxPos(WxH), MinMaxPos, NormPos(WxH), NormPos, Visible, where

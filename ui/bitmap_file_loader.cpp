@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -15,7 +16,11 @@ namespace pixmora {
 TPixelBuffer TBitmapFileLoader::Load(const std::string& path, int32_t box_width,
                                      int32_t box_height) const {
     QImage picture;
-    if (!picture.load(FromNative(path))) throw EInvalidGraphic("Image bitmap incorrecte");
+    if (!picture.load(FromNative(path))) {
+        // Worded here, on the preview's thread: translating is safe from any thread.
+        throw EInvalidGraphic(
+            QCoreApplication::translate("FailureWords", "Image bitmap incorrecte").toStdString());
+    }
     // Never more pixels than the box paints; a smaller picture is enlarged when painted.
     const BoxFit fit = ScaleToBox(picture.width(), picture.height(), box_width, box_height);
     if (fit.width > 0 && fit.height > 0 &&

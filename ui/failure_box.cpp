@@ -2,6 +2,7 @@
 #include "ui/failure_box.h"
 
 #include "engine/text/failure_text.h"
+#include "ui/failure_words.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -18,9 +19,9 @@ void ShowCurrentFailure(QWidget* parent) {
     try {
         throw;
     } catch (const std::exception& failure) {
-        ShowErrorBox(parent, WithFinalStop(failure.what()));
+        ShowErrorBox(parent, WithFinalStop(FailureText(failure).toStdString()));
     } catch (...) {
-        ShowErrorBox(parent, "Exception inconnue.");
+        ShowErrorBox(parent, UnknownFailureText().toStdString());
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ui/single_window.h"
 #include "ui/termination_signals.h"
 #include "ui/uf_main.h"
+#include "ui/user_language.h"
 #include "update/app_identity.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     // The arguments are names of the program's own, none of them Qt's options.
     int qt_argc = 1;
     pixmora::TPixmoraApplication app(qt_argc, argv);
+    const pixmora::TUserLanguage language;
     const pixmora::WindowSocketPlace socket = pixmora::WindowSocketPath(
         pixmora::WindowSocketEnvironment::FromProcess(), pixmora::IsPrivateFolder);
     if (!socket.why_none.empty()) {

@@ -1,9 +1,11 @@
 // The main window's controls: their kinds, places, texts, looks and initial states.
 #include "ui/uf_main.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QStyle>
 #include <QTimer>
 
@@ -85,6 +87,13 @@ TLabel* MakeSilverLabel(QWidget* parent, const char* name, const QString& text,
     return label;
 }
 
+// The figures' labels size themselves to their captions: one longer than its designed place
+// (a translation's) starts as wide as it paints, as it would be once a figure follows it.
+int WidthForCaption(const TLabel* label, int designed) {
+    const QString painted = label->text().trimmed();
+    return std::max(designed, QFontMetrics(label->font()).horizontalAdvance(painted) + 1);
+}
+
 TBrowseEdit* MakeFolderBox(QWidget* parent, const char* name) {
     TBrowseEdit* box = Make<TBrowseEdit>(parent, name);
     box->setFont(ArialFont(8));
@@ -148,13 +157,14 @@ void TF_Main::BuildGlobal() {
     BTN_Paypal->SetHoverColor(QColor());
     BTN_Paypal->setCursor(Qt::PointingHandCursor);
     // An "&" marks a control's access key, Alt and the letter after it.
-    BTN_Update = MakeLinkButton(PNL_Global, "BTN_Update", "Get the latest &version here ...");
+    BTN_Update = MakeLinkButton(PNL_Global, "BTN_Update", tr("Get the latest &version here ..."));
     BTN_Site_Tolvek =
-        MakeLinkButton(PNL_Global, "BTN_Site_Tolvek", "See &more tolvek free tool here ...");
+        MakeLinkButton(PNL_Global, "BTN_Site_Tolvek", tr("See &more tolvek free tool here ..."));
 
-    LBL_Update = Make<TSimpleLabel>(PNL_Global, "LBL_Update", "Get the latest version here ...");
+    LBL_Update =
+        Make<TSimpleLabel>(PNL_Global, "LBL_Update", tr("Get the latest version here ..."));
     LBL_Site_Tolvek = Make<TSimpleLabel>(PNL_Global, "LBL_Site_Tolvek", "tolvek.example");
-    LBL_Paypal = Make<TSimpleLabel>(PNL_Global, "LBL_Paypal", "Donate Paypal");
+    LBL_Paypal = Make<TSimpleLabel>(PNL_Global, "LBL_Paypal", tr("Donate Paypal"));
     LBL_Paypal->SetJump(QString::fromLatin1(kDonationPage));
     for (TSimpleLabel* link : {LBL_Update, LBL_Site_Tolvek, LBL_Paypal}) link->hide();
 
@@ -162,7 +172,8 @@ void TF_Main::BuildGlobal() {
     PNL_Before = Make<TPanelFill>(PNL_Global, "PNL_Before");
     PNL_After = Make<TPanelFill>(PNL_Global, "PNL_After");
     PNL_Process =
-        MakeCaptionStrip(PNL_Global, "PNL_Process", "processing 0/0", SansSerifFont(8, true));
+        MakeCaptionStrip(PNL_Global, "PNL_Process", QString::fromStdString(IdleProcessingText()),
+                         SansSerifFont(8, true));
     STB_Main = Make<TStatusBar>(PNL_Global, "STB_Main");
     STB_Main->setFont(TahomaFont(8, true));
     PNL_Img = Make<TPanelFill>(PNL_Global, "PNL_Img");
@@ -193,7 +204,7 @@ void TF_Main::BuildGlobal() {
 void TF_Main::BuildListArea() {
     QWidget* area = PNL_Liste_Global;
     PNL_Liste_Entete =
-        MakeCaptionStrip(area, "PNL_Liste_Entete", "List of JPEG files", ArialFont(9, true));
+        MakeCaptionStrip(area, "PNL_Liste_Entete", tr("List of JPEG files"), ArialFont(9, true));
 
     PNL_Dir_Source = Make<TPanelFill>(area, "PNL_Dir_Source");
     LBX_File = Make<TImageListBox>(area, "LBX_File");
@@ -213,8 +224,8 @@ void TF_Main::BuildListArea() {
     layout->Place(PNL_Liste, {1, 38, 212, 352}, Dock::kFill);
 
     LBL_Dir_Source =
-        MakeSilverLabel(PNL_Dir_Source, "LBL_Dir_Source",
-                        " &Add JPEG files from this folder :", Qt::AlignLeft | Qt::AlignVCenter);
+        MakeSilverLabel(PNL_Dir_Source, "LBL_Dir_Source", tr(" &Add JPEG files from this folder :"),
+                        Qt::AlignLeft | Qt::AlignVCenter);
     DED_Dir_Source = MakeFolderBox(PNL_Dir_Source, "DED_Dir_Source");
     AnchorLayout* row = new AnchorLayout(PNL_Dir_Source, 0);
     row->Place(LBL_Dir_Source, {0, 0, 159, 17}, Dock::kLeft);
@@ -225,7 +236,7 @@ void TF_Main::BuildListArea() {
     IMG_Liste->SetPicture(DropImage().toImage());
     LBL_Info_DDP = Make<TLabel>(
         PNL_Liste, "LBL_Info_DDP",
-        "Drag and drop here JPEG files or folder which contains JPEG you want to resize ...");
+        tr("Drag and drop here JPEG files or folder which contains JPEG you want to resize ..."));
     LBL_Info_DDP->setFont(ArialFont(8, true));
     LBL_Info_DDP->setAlignment(Qt::AlignCenter);
     LBL_Info_DDP->setWordWrap(true);
@@ -239,30 +250,31 @@ void TF_Main::BuildListArea() {
 void TF_Main::BuildSettings() {
     PNL_Datas->setFont(ArialFont(8));
     LBL_Ratio =
-        MakeSilverLabel(PNL_Datas, "LBL_Ratio", " &Ratio :", Qt::AlignLeft | Qt::AlignVCenter);
+        MakeSilverLabel(PNL_Datas, "LBL_Ratio", tr(" &Ratio :"), Qt::AlignLeft | Qt::AlignVCenter);
     EDT_Ratio = Make<TMaskEdit>(PNL_Datas, "EDT_Ratio");
     EDT_Ratio->setFont(ArialFont(8));
     EDT_Ratio->SetText(QStringLiteral("50"));
     LBL_U_Ratio = MakeSilverLabel(PNL_Datas, "LBL_U_Ratio", "%", Qt::AlignCenter);
 
     RDG_Destination_Folder =
-        Make<TGroupBox>(PNL_Datas, "RDG_Destination_Folder", "Destination folder");
+        Make<TGroupBox>(PNL_Datas, "RDG_Destination_Folder", tr("Destination folder"));
     RDG_Destination_Folder->setFont(ArialFont(8, true));
     RDB_Source_Folder = Make<TRadioButton>(RDG_Destination_Folder, "RDB_Source_Folder",
-                                           "Create sub folder into s&ource folder");
+                                           tr("Create sub folder into s&ource folder"));
     RDB_Fix_Folder = Make<TRadioButton>(RDG_Destination_Folder, "RDB_Fix_Folder",
-                                        "Create sub folder into fi&xed folder below :");
+                                        tr("Create sub folder into fi&xed folder below :"));
     for (TRadioButton* choice : {RDB_Source_Folder, RDB_Fix_Folder}) {
         choice->setFont(SansSerifFont(8));
     }
     DED_Dest_Folder = MakeFolderBox(RDG_Destination_Folder, "DED_Dest_Folder");
     DED_Dest_Folder->setEnabled(false);
 
-    BTN_Start = MakeActionButton(PNL_Datas, "BTN_Start", "&Start", TickImage());
-    BTN_Stop = MakeActionButton(PNL_Datas, "BTN_Stop", "S&top", CrossImage());
+    BTN_Start = MakeActionButton(PNL_Datas, "BTN_Start", tr("&Start"), TickImage());
+    BTN_Stop = MakeActionButton(PNL_Datas, "BTN_Stop", tr("S&top"), CrossImage());
     BTN_Stop->setEnabled(false);
     BTN_Clear_Liste =
-        MakeActionButton(PNL_Datas, "BTN_Clear_Liste", "&Clear\r\nlist", WasteBinImage());
+        MakeActionButton(PNL_Datas, "BTN_Clear_Liste",
+                         tr("&Clear\r\nlist", "a line break in the button"), WasteBinImage());
 
     AnchorLayout* layout = new AnchorLayout(PNL_Datas, 1);
     layout->Place(LBL_Ratio, {8, 6, 185, 17}, Dock::kNone);
@@ -285,7 +297,7 @@ void TF_Main::BuildFigures() {
         TPanelFill* panel;
         TPanelFill** title;
         const char* title_name;
-        const char* caption;
+        QString caption;
         TLabel** width;
         const char* width_name;
         TLabel** height;
@@ -295,29 +307,32 @@ void TF_Main::BuildFigures() {
         QColor size_color;
     };
     const Figures sides[] = {
-        {PNL_Before, &PNL_Titre_Before, "PNL_Titre_Before", "Before processing ...", &LBL_Width,
+        {PNL_Before, &PNL_Titre_Before, "PNL_Titre_Before", tr("Before processing ..."), &LBL_Width,
          "LBL_Width", &LBL_Height, "LBL_Height", &LBL_Size, "LBL_Size", Qt::white},
-        {PNL_After, &PNL_Titre_After, "PNL_Titre_After", "After processing ...", &LBL_Width_New,
+        {PNL_After, &PNL_Titre_After, "PNL_Titre_After", tr("After processing ..."), &LBL_Width_New,
          "LBL_Width_New", &LBL_Height_New, "LBL_Height_New", &LBL_Size_New, "LBL_Size_New",
          kButtonFace},
     };
     for (const Figures& side : sides) {
         *side.title =
             MakeCaptionStrip(side.panel, side.title_name, side.caption, SansSerifFont(8, true));
-        *side.width = Make<TLabel>(side.panel, side.width_name, kWidthCaption);
-        *side.height = Make<TLabel>(side.panel, side.height_name, kHeightCaption);
+        *side.width =
+            Make<TLabel>(side.panel, side.width_name, QString::fromStdString(WidthCaption()));
+        *side.height =
+            Make<TLabel>(side.panel, side.height_name, QString::fromStdString(HeightCaption()));
         for (TLabel* figure : {*side.width, *side.height}) {
             figure->setFont(ArialFont(8));
             figure->SetAutoSize(true);
         }
-        *side.size = Make<TLabel>(side.panel, side.size_name, kSizeCaption);
+        *side.size =
+            Make<TLabel>(side.panel, side.size_name, QString::fromStdString(SizeCaption()));
         (*side.size)->setFont(ArialFont(8, true));
         (*side.size)->SetOpaque(side.size_color);
 
         AnchorLayout* layout = new AnchorLayout(side.panel, 1);
         layout->Place(*side.title, {1, 1, 123, 17}, Dock::kTop);
-        layout->Place(*side.width, {5, 24, 36, 14}, Dock::kNone);
-        layout->Place(*side.height, {5, 42, 39, 14}, Dock::kNone);
+        layout->Place(*side.width, {5, 24, WidthForCaption(*side.width, 36), 14}, Dock::kNone);
+        layout->Place(*side.height, {5, 42, WidthForCaption(*side.height, 39), 14}, Dock::kNone);
         layout->Place(*side.size, {5, 61, 116, 14}, Dock::kNone);
     }
 }

@@ -234,7 +234,7 @@ public:
     void AddItem(const std::string& text, LineMark mark) override;
     int ItemCount() const override;
     void SelectItem(int index) override;
-    void SetHeaderText(const std::string& text) override;
+    void SetFileCount(std::size_t count) override;
     void SetDropHintVisible(bool visible) override;
     void ListClicked() override;
 

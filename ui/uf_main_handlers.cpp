@@ -181,7 +181,12 @@ void TF_Main::BTN_PaypalClick() { LBL_Paypal->Click(); }
 void TF_Main::HandleDroppedFiles(const std::vector<std::string>& names) {
     const std::vector<RefusedName> refused = AddDroppedNames(Files, names);
     RefreshFileList();
-    if (!refused.empty()) ShowErrorBox(this, RefusedNamesText(refused));
+    if (!refused.empty())
+        ShowErrorBox(
+            this,
+            RefusedNamesText(
+                refused,
+                tr("These dropped names were refused by the system and left out :").toStdString()));
 }
 
 void TF_Main::AddGivenNames(const std::vector<std::string>& names) {

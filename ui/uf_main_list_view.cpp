@@ -24,9 +24,10 @@ void TF_Main::SelectItem(int index) {
     LBX_File->EndRebuild();
     LBX_File->SetItemIndex(index);
 }
-void TF_Main::SetHeaderText(const std::string& text) {
+void TF_Main::SetFileCount(std::size_t count) {
     LBX_File->EndRebuild();
-    PNL_Liste_Entete->SetCaption(FromNative(text));
+    PNL_Liste_Entete->SetCaption(
+        tr("List of JPEG files : %n files found", "the list's header", static_cast<int>(count)));
 }
 void TF_Main::SetDropHintVisible(bool visible) {
     LBX_File->EndRebuild();

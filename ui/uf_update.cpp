@@ -10,6 +10,7 @@
 #include "ui/fonts.h"
 #include "ui/image.h"
 #include "ui/panel_fill.h"
+#include "ui/placeholder_text.h"
 #include "ui/speed_button.h"
 #include "update/app_identity.h"
 #include "update/version_check.h"
@@ -21,11 +22,11 @@ namespace {
 const QColor kDarkFace(37, 37, 37);
 const QColor kSilver(192, 192, 192);
 
-TSpeedButton* MakeAnswerButton(QWidget* parent, const char* name, const char* caption,
+TSpeedButton* MakeAnswerButton(QWidget* parent, const char* name, const QString& caption,
                                const QPixmap& glyph, const QColor& hover) {
     auto* button = new TSpeedButton(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setText(QString::fromLatin1(caption));
+    button->setText(caption);
     button->SetImage(glyph);
     button->setFont(ArialFont(9, true));
     button->SetRounding(50);
@@ -42,7 +43,7 @@ TSpeedButton* MakeAnswerButton(QWidget* parent, const char* name, const char* ca
 TF_Update::TF_Update(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("F_Update"));
-    setWindowTitle(QString::fromLatin1(kUpdateCaption));
+    setWindowTitle(tr("Update ..."));
     setModal(true);
     setPalette(style()->standardPalette());
     setFont(TahomaFont(8));
@@ -76,11 +77,11 @@ TF_Update::TF_Update(QWidget* owner)
     IMG_Update->SetScaling(TImage::Scaling::kCentred);
     IMG_Update->SetPicture(AppIcon().pixmap(48, 48).toImage());
 
-    BTN_Yes = MakeAnswerButton(PNL_Global, "BTN_Yes", kUpdateYesCaption, TickImage(),
+    BTN_Yes = MakeAnswerButton(PNL_Global, "BTN_Yes", tr("Check update now ..."), TickImage(),
                                QColor(170, 0, 255));
     BTN_Yes->setGeometry(10, 131, 191, 37);
     BTN_No =
-        MakeAnswerButton(PNL_Global, "BTN_No", kUpdateNoCaption,
+        MakeAnswerButton(PNL_Global, "BTN_No", tr("No, I will do it later..."),
                          CrossImage().scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation),
                          QColor(250, 104, 0));
     BTN_No->setGeometry(200, 131, 196, 37);
@@ -111,8 +112,27 @@ void TF_Update::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) RunGuarded(this, [this] { FormShow(); });
 }
 
+QString TF_Update::MessageText() const {
+    const QString name = QString::fromStdString(AppName);
+    QStringList lines;
+    if (VersionsDiffer(LatestVersion, CurrentVersion)) {
+        lines << FilledText(tr("Your version %1 of %2 is out of date !",
+                               "%1 the running version, %2 the program's name"),
+                            {QString::fromStdString(CurrentVersion), name})
+              << FilledText(tr("Actual version available : %1", "%1 the published version"),
+                            {QString::fromStdString(LatestVersion)})
+              << tr("You could miss the benefit of new functions and fixed issues !")
+              << tr("Proceed to download this new application version ...");
+    } else {
+        lines << tr("Your application :") << name
+              << tr(" may be out of date and you could miss the benefit of new functions !")
+              << tr("Do you want to proceed to check the latest version of this application ?");
+    }
+    return lines.join(QLatin1Char('\r'));
+}
+
 void TF_Update::FormShow() {
-    message_ = UpdateMessage(AppName, CurrentVersion, LatestVersion);
+    message_ = MessageText().toStdString();
     // The label breaks lines at each CR; Qt breaks them at line feeds.
     const QString text = QString::fromStdString(message_).replace(QLatin1Char('\r'), '\n');
     LBL_Update1->setText(text);

@@ -35,7 +35,7 @@ public:
     std::string LatestVersion;
     std::string VersionFileUrl;
 
-    // The message as built, lines separated by CR.
+    // The message as built, in the user's language, lines separated by CR.
     const std::string& Message() const { return message_; }
 
     void FormShow();
@@ -46,6 +46,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // UpdateMessage's lines, each translated.
+    QString MessageText() const;
+
     std::string message_;
 };
 

@@ -4,7 +4,7 @@
 
 #include "engine/run/failure_reason.h"
 #include "engine/text/number_text.h"
-#include "ui/window_texts.h"
+#include "ui/failure_words.h"
 
 namespace pixmora {
 
@@ -140,8 +140,7 @@ void TWindowRun::FileDone(int32_t index, const TListe_File& entry, const FileRes
     // often sound (an output that cannot be written, a picture too small for the ratio).
     ShowLatest();
     if (!cleared_) view_.ShowRunFile(Shown(file));
-    view_.ShowFailureMessage(kFileErrorPrefix + entry.FullName + "\n" +
-                             FailureReasonText(result.failure));
+    view_.ShowFailureMessage(RunFailureText(entry.FullName, result.failure));
     // A load failure ends the run here; the progress keeps its last values. (Clear list may
     // also have come while the box was up.)
     if (result.outcome == FileOutcome::LoadFailed || cleared_) return;

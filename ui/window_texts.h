@@ -1,5 +1,6 @@
-// The main window's own wording: the measure labels beside the picture, the status caption
-// of a run and the head of a file's failure message.
+// The main window's wording: the measure labels beside the picture, the status caption of a
+// run and the head of a file's failure message, in the user's language (as written here
+// when no translation applies).
 #pragma once
 
 #include <cstdint>
@@ -10,13 +11,14 @@
 
 namespace pixmora {
 
-// The measure labels' captions, which they show alone before any figure.
-inline constexpr char kWidthCaption[] = "Width : ";
-inline constexpr char kHeightCaption[] = "Height : ";
-inline constexpr char kSizeCaption[] = "Size : ";
+// The measure labels' captions, which they show alone before any figure: "Width : ",
+// "Height : ", "Size : ".
+std::string WidthCaption();
+std::string HeightCaption();
+std::string SizeCaption();
 
-// The head of the message of a file not written, before its name.
-inline constexpr char kFileErrorPrefix[] = "JPEG File error : ";
+// The head of the message of a file not written, before its name: "JPEG File error : ".
+std::string FileErrorPrefix();
 
 // The texts of one side's three labels.
 struct MeasureTexts {
@@ -27,6 +29,9 @@ struct MeasureTexts {
 
 // The captions alone for a side not measured.
 MeasureTexts MeasureTextsOf(const std::optional<PictureMeasures>& measures);
+
+// The status caption before any run: "processing 0/0".
+std::string IdleProcessingText();
 
 // The status caption once processed files of count are done: "processing 3 / 10".
 std::string ProcessingText(int32_t processed, int32_t count);

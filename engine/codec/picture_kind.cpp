@@ -30,8 +30,12 @@ PictureKind PictureKindOf(const std::string& path) {
     throw UnknownPictureKind(path);
 }
 
-EInvalidGraphic UnknownPictureKind(const std::string& path) {
-    return EInvalidGraphic("Extension de fichier image inconnue (." + ExtensionOf(path) + ")");
+EUnknownPictureKind::EUnknownPictureKind(const std::string& extension)
+    : EInvalidGraphic("Extension de fichier image inconnue (." + extension + ")"),
+      extension_(extension) {}
+
+EUnknownPictureKind UnknownPictureKind(const std::string& path) {
+    return EUnknownPictureKind(ExtensionOf(path));
 }
 
 }  // namespace pixmora

@@ -15,10 +15,20 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The failure of a file whose extension names no picture kind that can be loaded; the
+// extension is kept so that a window can word the failure in its user's language.
+class EUnknownPictureKind : public EInvalidGraphic {
+public:
+    explicit EUnknownPictureKind(const std::string& extension);
+    const std::string& Extension() const { return extension_; }
+
+private:
+    std::string extension_;
+};
+
 // jpg/jpeg, bmp, ico, emf/wmf; throws UnknownPictureKind for any other extension.
 PictureKind PictureKindOf(const std::string& path);
 
-// The failure of a file whose extension names no picture kind that can be loaded.
-EInvalidGraphic UnknownPictureKind(const std::string& path);
+EUnknownPictureKind UnknownPictureKind(const std::string& path);
 
 }  // namespace pixmora

@@ -21,6 +21,7 @@ EFOpenError::EFOpenError(const std::string& path, int error_number)
 EFOpenError::EFOpenError(const std::string& path, int error_number, const std::string& reason)
     : std::runtime_error(FileErrorText(kOpenPrefix, path, reason)),
       error_number_(error_number),
+      path_(path),
       reason_(reason) {}
 
 ENotRegularFile::ENotRegularFile(const std::string& path)
@@ -29,7 +30,8 @@ ENotRegularFile::ENotRegularFile(const std::string& path)
 EFCreateError::EFCreateError(const std::string& path, int error_number)
     : std::runtime_error(
           FileErrorText("Impossible de créer le fichier ", path, std::strerror(error_number))),
-      error_number_(error_number) {}
+      error_number_(error_number),
+      path_(path) {}
 
 EOutOfMemory::EOutOfMemory() : std::runtime_error("Mémoire insuffisante") {}
 

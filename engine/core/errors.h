@@ -13,6 +13,7 @@ class EFOpenError : public std::runtime_error {
 public:
     EFOpenError(const std::string& path, int error_number);
     int ErrorNumber() const { return error_number_; }
+    const std::string& Path() const { return path_; }
     // The reason alone: the system's error text, or the program's own.
     const std::string& Reason() const { return reason_; }
 
@@ -22,6 +23,7 @@ protected:
 
 private:
     int error_number_;
+    std::string path_;
     std::string reason_;
 };
 
@@ -37,9 +39,11 @@ class EFCreateError : public std::runtime_error {
 public:
     EFCreateError(const std::string& path, int error_number);
     int ErrorNumber() const { return error_number_; }
+    const std::string& Path() const { return path_; }
 
 private:
     int error_number_;
+    std::string path_;
 };
 
 // A picture whose pixels cannot be allocated: a zero or negative dimension, a size that

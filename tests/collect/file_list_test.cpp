@@ -43,7 +43,9 @@ struct RecordingListView : FileListView {
     }
     int ItemCount() const override { return items; }
     void SelectItem(int index) override { calls.push_back("select " + std::to_string(index)); }
-    void SetHeaderText(const std::string& text) override { calls.push_back("header " + text); }
+    void SetFileCount(std::size_t count) override {
+        calls.push_back("header " + ListHeaderText(count));
+    }
     void SetDropHintVisible(bool visible) override {
         calls.push_back(visible ? "hint shown" : "hint hidden");
     }

@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -29,6 +30,8 @@
 #include "ui/speed_button.h"
 #include "ui/status_bar.h"
 #include "ui/uf_main.h"
+#include "ui/uf_update.h"
+#include "ui/user_language.h"
 
 namespace pixmora {
 namespace {
@@ -141,8 +144,71 @@ protected:
     TF_Main window;
 };
 
-TEST_F(MainWindowTest, EveryControlLiesWithinItsParentAndItsCaptionFits) {
-    Show();
+// The width a text paints: blanks at its end show nothing.
+int PaintedWidth(const QFontMetrics& metrics, QString text) {
+    while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+    return metrics.horizontalAdvance(text);
+}
+
+// Where a control's caption does not fit, in pixels (0: it fits). The widgets size their
+// captions as they paint them: the glyph and the text side by side on a button, the mark
+// before a radio button's text, a wrapped label's words within its width and its lines
+// within its height.
+int CaptionOverflow(const QWidget* control) {
+    const QFontMetrics metrics = control->fontMetrics();
+    if (const auto* button = qobject_cast<const TSpeedButton*>(control)) {
+        if (button->text().isEmpty()) return 0;
+        const QSize hint = button->sizeHint();
+        return std::max(hint.width() - button->width(), hint.height() - 4 - button->height());
+    }
+    if (const auto* choice = qobject_cast<const TRadioButton*>(control)) {
+        return choice->sizeHint().width() - choice->width();
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        if (label->text().isEmpty()) return 0;
+        if (!label->wordWrap()) return PaintedWidth(metrics, label->text()) - label->width();
+        int overflow = label->heightForWidth(label->width()) - label->height();
+        for (const QString& word : label->text().split(QRegularExpression("\\s+"))) {
+            overflow = std::max(overflow, metrics.horizontalAdvance(word) - label->width());
+        }
+        return overflow;
+    }
+    if (const auto* panel = qobject_cast<const TPanelFill*>(control)) {
+        return metrics.horizontalAdvance(panel->Caption()) - panel->width();
+    }
+    if (const auto* group = qobject_cast<const TGroupBox*>(control)) {
+        return metrics.horizontalAdvance(group->Caption()) - group->width();
+    }
+    return 0;
+}
+
+// Every visible control of a window whose caption does not fit, with its text.
+std::vector<std::string> ClippedCaptions(const QWidget& window) {
+    std::vector<std::string> clipped;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisible()) continue;
+        const int overflow = CaptionOverflow(control);
+        if (overflow > 0) {
+            clipped.push_back(control->objectName().toStdString() + " by " +
+                              std::to_string(overflow) + " px");
+        }
+    }
+    return clipped;
+}
+
+// The window in each language the program speaks ("" for its own texts): the controls lie
+// where the design puts them and every caption fits its control, so a translation that is
+// too long for the fixed layout fails here, by name.
+class MainWindowLanguageTest : public ::testing::TestWithParam<const char*> {
+protected:
+    TUserLanguage language{QStringList{QString::fromLatin1(GetParam())}};
+};
+
+TEST_P(MainWindowLanguageTest, EveryControlLiesWithinItsParentAndItsCaptionFits) {
+    ASSERT_EQ(language.Language(), GetParam());
+    TF_Main window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.size(), QSize(484, 509));
     // What a layout slip shows first: a control pushed out of its panel, or a caption
     // clipped by its own control.
@@ -152,13 +218,40 @@ TEST_F(MainWindowTest, EveryControlLiesWithinItsParentAndItsCaptionFits) {
         ASSERT_NE(control, nullptr);
         ASSERT_NE(control->parentWidget(), nullptr);
         EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry()));
-        if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
-            if (!button->text().isEmpty()) {
-                EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width());
-            }
+    }
+    EXPECT_EQ(ClippedCaptions(window), std::vector<std::string>());
+
+    // The figures of a large picture, and the status of a long run.
+    const PictureMeasures large{65500, 65500, uint64_t{999} << 20};
+    window.ShowSourceMeasures(large);
+    window.ShowResizedMeasures(large);
+    window.ShowRunProgress(99999, 99999, true);
+    window.SetFileCount(99999);
+    EXPECT_EQ(ClippedCaptions(window), std::vector<std::string>());
+    if (std::string(GetParam()) == "de") {
+        window.grab().save(ScreenshotFolder() + "/main_window_de.png");
+    }
+
+    // The update dialog, with either of its texts.
+    for (const char* latest : {"V9.9", ""}) {
+        TF_Update dialog(&window);
+        dialog.AppName = "Pixmora";
+        dialog.CurrentVersion = "V2.0";
+        dialog.LatestVersion = latest;
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        EXPECT_EQ(ClippedCaptions(dialog), std::vector<std::string>()) << latest;
+        if (std::string(GetParam()) == "de" && *latest) {
+            dialog.grab().save(ScreenshotFolder() + "/update_dialog_de.png");
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, MainWindowLanguageTest,
+                         ::testing::Values("", "en", "fr", "de", "es", "it", "pt_BR"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return *info.param ? std::string(info.param) : std::string("Own");
+                         });
 
 TEST_F(MainWindowTest, EnlargingMovesAndStretchesTheAnchoredControls) {
     Show();
