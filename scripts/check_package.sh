@@ -4,7 +4,9 @@
 # starts its pixmora offscreen and checks that the window stays up and writes its first
 # settings. Every shared library the two programs load (Qt's plugins included) must come
 # from a package the .deb depends on, directly or through its dependencies, and none from
-# a -dev package.
+# a -dev package. The programs the file managers' menus and the Nautilus scripts run must be
+# in the package or on the PATH, and lintian must find no error or warning but the one every
+# first upload gets.
 # Usage: check_package.sh PIXMORA.deb
 set -euo pipefail
 export LC_ALL=C
@@ -28,7 +30,8 @@ fail() {
 echo "== dpkg-deb -I"
 dpkg-deb -I "$deb"
 echo "== dpkg-deb -c"
-dpkg-deb -c "$deb" | awk '{ print $1, $2, $6 }'
+# Permissions, owner and path (a path may hold spaces).
+dpkg-deb -c "$deb" | sed -E 's/^([^ ]+ [^ ]+) +[^ ]+ +[^ ]+ +[^ ]+ +/\1 /'
 
 root=$scratch/root
 dpkg -x "$deb" "$root"
@@ -109,6 +112,25 @@ while read -r library; do
 done <<<"$libraries"
 printf '%s\n' "${used[@]}" | sort -u | tr '\n' ' '
 echo
+
+echo "== programs the file managers' menus run"
+menus=("$root"/usr/share/kio/servicemenus/*.desktop "$root"/usr/share/nemo/actions/*.nemo_action)
+programs=$(sed -n 's/^Exec=<\{0,1\}\([^ >]*\).*/\1/p' "${menus[@]}"
+    sed -n 's/^exec \([^ ]*\) .*/\1/p' "$root"/usr/share/pixmora/nautilus-scripts/Pixmora/*)
+while read -r program; do
+    if [[ $program == /* ]]; then
+        [ -x "$root$program" ] || fail "the menus run $program, which the package does not hold"
+    else
+        [ -x "$root/usr/bin/$program" ] || fail "the menus run $program, which is not in /usr/bin"
+    fi
+    echo "$program"
+done < <(sort -u <<<"$programs")
+
+echo "== lintian"
+# Info and pedantic tags are shown and pass; initial-upload-closes-no-bugs stays until the
+# package closes a bug of Debian's.
+lintian --fail-on error,warning --display-info --pedantic --suppress-tags initial-upload-closes-no-bugs \
+    "$deb" || fail "lintian finds errors or warnings"
 
 [ "$status" -eq 0 ] && echo "package checked: $deb"
 exit "$status"
