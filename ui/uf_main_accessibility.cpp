@@ -47,11 +47,14 @@ void TF_Main::DescribeForAccessibility() {
     BTN_Update->setAccessibleDescription(tr("Opens the download page in the web browser"));
     BTN_Site_Tolvek->setAccessibleDescription(
         tr("Opens the maker's page of free tools in the web browser"));
-    // The donation button shows a picture only: its key is told by its tip.
+    // The donation button shows a picture only: its key is told by its tip. The key is the
+    // brand's initial in every language, never a translation, so that no language can turn
+    // it into another control's access key; the captions' keys are chosen around it.
     BTN_Paypal->setAccessibleName(tr("Donate with PayPal"));
     BTN_Paypal->setAccessibleDescription(tr("Opens PayPal's donation page in the web browser"));
-    BTN_Paypal->setShortcut(QKeySequence(tr("Alt+P")));
-    BTN_Paypal->setToolTip(tr("Donate with PayPal (Alt+P)"));
+    BTN_Paypal->setShortcut(QKeySequence(Qt::ALT | Qt::Key_P));
+    BTN_Paypal->setToolTip(tr("Donate with PayPal (%1)", "%1 the button's key, Alt+P")
+                               .arg(BTN_Paypal->shortcut().toString(QKeySequence::NativeText)));
 
     LBX_File->setAccessibleName(tr("List of JPEG files"));
     LBX_File->setAccessibleDescription(

@@ -2,12 +2,15 @@
 // role, name, state, actions and value, the list lines with their mark), and the keyboard's
 // ways to every action: the access keys, Enter in the source folder box, F4 in a folder box.
 #include <filesystem>
+#include <iterator>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QKeySequence>
@@ -31,6 +34,7 @@
 #include "ui/status_bar.h"
 #include "ui/uf_main.h"
 #include "ui/uf_update.h"
+#include "ui/user_language.h"
 
 namespace pixmora {
 namespace {
@@ -231,10 +235,48 @@ TEST_F(WindowAccessibility, F4InAFolderBoxOpensItsPicker) {
     EXPECT_EQ(opened, 2);
 }
 
-TEST_F(WindowAccessibility, AccessKeysAreUniqueAndTold) {
-    ShowEmpty();
+// The access keys in each language the program speaks ("" for its own texts): the letter of
+// each control, in the order of kKeyedControls. Within a language no two controls share a
+// key, so that a translation giving a second control a taken letter fails here, by language.
+struct LanguageKeys {
+    const char* language;
+    const char* letters;
+};
+void PrintTo(const LanguageKeys& keys, std::ostream* out) {
+    *out << '"' << keys.language << "\" " << keys.letters;
+}
+const char* const kKeyedControls[] = {
+    "BTN_Start",         "BTN_Stop",       "BTN_Clear_Liste", "LBL_Ratio",       "LBL_Dir_Source",
+    "RDB_Source_Folder", "RDB_Fix_Folder", "BTN_Update",      "BTN_Site_Tolvek", "BTN_Paypal",
+};
+const LanguageKeys kLanguageKeys[] = {
+    {"", "STCRAOXVMP"},   {"en", "STCRAOXVMP"}, {"fr", "LTVRAOXDGP"},    {"de", "STLVJQFNWP"},
+    {"es", "IAVRJOFLMP"}, {"it", "ATSRJOQVGP"}, {"pt_BR", "IALRJOFVMP"},
+};
+
+class WindowAccessKeys : public ::testing::TestWithParam<LanguageKeys> {
+protected:
+    TUserLanguage language{QStringList{QString::fromLatin1(GetParam().language)}};
+};
+
+TEST_P(WindowAccessKeys, AccessKeysAreUniqueAndTold) {
+    ASSERT_EQ(language.Language(), GetParam().language);
+    TF_Main window;
+    // Each control's key: a button's shortcut, the "&" letter of a label leading to a box.
+    const std::string letters = GetParam().letters;
+    ASSERT_EQ(letters.size(), std::size(kKeyedControls));
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        SCOPED_TRACE(kKeyedControls[i]);
+        QWidget* control = window.findChild<QWidget*>(kKeyedControls[i]);
+        ASSERT_NE(control, nullptr);
+        const QKeySequence key = qobject_cast<QLabel*>(control)
+                                     ? QKeySequence::mnemonic(static_cast<QLabel*>(control)->text())
+                                     : static_cast<QAbstractButton*>(control)->shortcut();
+        EXPECT_EQ(key.toString().toStdString(), std::string("Alt+") + letters[i]);
+    }
+
     std::set<QString> keys;
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
         if (button->shortcut().isEmpty()) continue;
         EXPECT_TRUE(keys.insert(button->shortcut().toString()).second)
             << button->objectName().toStdString() << " "
@@ -247,13 +289,22 @@ TEST_F(WindowAccessibility, AccessKeysAreUniqueAndTold) {
             << button->objectName().toStdString();
     }
     for (QLabel* label :
-         {static_cast<QLabel*>(window->LBL_Ratio), static_cast<QLabel*>(window->LBL_Dir_Source)}) {
+         {static_cast<QLabel*>(window.LBL_Ratio), static_cast<QLabel*>(window.LBL_Dir_Source)}) {
         EXPECT_TRUE(keys.insert(QKeySequence::mnemonic(label->text()).toString()).second)
             << label->text().toStdString();
     }
-    EXPECT_EQ(keys, (std::set<QString>{"Alt+S", "Alt+T", "Alt+C", "Alt+O", "Alt+X", "Alt+V",
-                                       "Alt+M", "Alt+P", "Alt+R", "Alt+A"}));
+    EXPECT_EQ(keys.size(), letters.size());
+    // The donation button shows no caption: its tip tells its key, the key it really has.
+    EXPECT_TRUE(window.BTN_Paypal->toolTip().contains(
+        window.BTN_Paypal->shortcut().toString(QKeySequence::NativeText)))
+        << window.BTN_Paypal->toolTip().toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowAccessKeys, ::testing::ValuesIn(kLanguageKeys),
+                         [](const ::testing::TestParamInfo<LanguageKeys>& info) {
+                             return *info.param.language ? std::string(info.param.language)
+                                                         : std::string("Own");
+                         });
 
 TEST_F(WindowAccessibility, AccessKeysTriggerTheirActions) {
     ShowActive();

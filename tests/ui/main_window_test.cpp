@@ -166,7 +166,12 @@ int CaptionOverflow(const QWidget* control) {
     }
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
         if (label->text().isEmpty()) return 0;
-        if (!label->wordWrap()) return PaintedWidth(metrics, label->text()) - label->width();
+        if (!label->wordWrap()) {
+            // A label leading to a box draws its access key's "&" as an underline, "&&" as "&".
+            QString text = label->text();
+            if (label->buddy()) text.replace(QRegularExpression("&(.)"), "\\1");
+            return PaintedWidth(metrics, text) - label->width();
+        }
         int overflow = label->heightForWidth(label->width()) - label->height();
         for (const QString& word : label->text().split(QRegularExpression("\\s+"))) {
             overflow = std::max(overflow, metrics.horizontalAdvance(word) - label->width());

@@ -122,16 +122,17 @@ TEST(UserLanguageTest, QtsOwnTextsFollowTheChosenLanguage) {
 void ExpectGermanWindow() {
     TF_Main window;
     EXPECT_EQ(window.PNL_Liste_Entete->Caption(), "Liste der JPEG-Dateien");
-    EXPECT_EQ(window.LBL_Dir_Source->text(), " JPEG-Dateien aus Ordner:");
-    EXPECT_EQ(window.LBL_Ratio->text(), " Verhältnis:");
+    EXPECT_EQ(window.LBL_Dir_Source->text(), " &JPEG-Dateien aus Ordner:");
+    EXPECT_EQ(window.LBL_Ratio->text(), " &Verhältnis:");
     EXPECT_EQ(window.RDG_Destination_Folder->Caption(), "Zielordner");
-    EXPECT_EQ(window.RDB_Source_Folder->text(), "Unterordner im Quellordner anlegen");
-    EXPECT_EQ(window.BTN_Stop->text(), "Stopp");
-    EXPECT_EQ(window.BTN_Clear_Liste->text(), "Liste\r\nleeren");
+    EXPECT_EQ(window.RDB_Source_Folder->text(), "Unterordner im &Quellordner anlegen");
+    EXPECT_EQ(window.BTN_Stop->text(), "S&topp");
+    EXPECT_EQ(window.BTN_Clear_Liste->text(), "&Liste\r\nleeren");
     EXPECT_EQ(window.PNL_Titre_Before->Caption(), "Vorher ...");
     EXPECT_EQ(window.LBL_Width->text(), "Breite: ");
     EXPECT_EQ(window.PNL_Process->Caption(), "Verarbeitung 0/0");
-    EXPECT_EQ(window.BTN_Update->text(), "Neueste Version hier holen ...");
+    EXPECT_EQ(window.BTN_Update->text(), "&Neueste Version hier holen ...");
+    EXPECT_EQ(window.BTN_Paypal->toolTip(), "Mit PayPal spenden (Alt+P)");
     EXPECT_EQ(window.DED_Dir_Source->findChild<QToolButton*>()->toolTip(), "Ordner wählen");
 }
 

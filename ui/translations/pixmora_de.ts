@@ -151,16 +151,16 @@
         <source>Choose a folder</source>
         <translation>Ordner wählen</translation>
     </message>
+    <message>
+        <source>Opens the folder picker (F4)</source>
+        <translation>Öffnet die Ordnerauswahl (F4)</translation>
+    </message>
 </context>
 <context>
     <name>pixmora::TF_Main</name>
     <message>
         <source>Get the latest version here ...</source>
         <translation>Neueste Version hier holen ...</translation>
-    </message>
-    <message>
-        <source>See more tolvek free tool here ...</source>
-        <translation>Weitere Gratis-Tools von tolvek ...</translation>
     </message>
     <message>
         <source>Donate Paypal</source>
@@ -171,43 +171,12 @@
         <translation>Liste der JPEG-Dateien</translation>
     </message>
     <message>
-        <source> Add JPEG files from this folder :</source>
-        <translation> JPEG-Dateien aus Ordner:</translation>
-    </message>
-    <message>
         <source>Drag and drop here JPEG files or folder which contains JPEG you want to resize ...</source>
         <translation>JPEG-Dateien oder Ordner mit JPEG-Dateien zum Verkleinern hierher ziehen ...</translation>
     </message>
     <message>
-        <source> Ratio :</source>
-        <translation> Verhältnis:</translation>
-    </message>
-    <message>
         <source>Destination folder</source>
         <translation>Zielordner</translation>
-    </message>
-    <message>
-        <source>Create sub folder into source folder</source>
-        <translation>Unterordner im Quellordner anlegen</translation>
-    </message>
-    <message>
-        <source>Create sub folder into fixed folder below :</source>
-        <translation>Unterordner in festem Ordner:</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Clear<byte value="xd"/>
-list</source>
-        <comment>a line break in the button</comment>
-        <translation>Liste<byte value="xd"/>
-leeren</translation>
     </message>
     <message>
         <source>Before processing ...</source>
@@ -228,6 +197,182 @@ leeren</translation>
             <numerusform>JPEG-Dateien: %n gefunden</numerusform>
             <numerusform>JPEG-Dateien: %n gefunden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Get the latest &amp;version here ...</source>
+        <translation>&amp;Neueste Version hier holen ...</translation>
+    </message>
+    <message>
+        <source>See &amp;more tolvek free tool here ...</source>
+        <translation>&amp;Weitere Gratis-Tools von tolvek ...</translation>
+    </message>
+    <message>
+        <source> &amp;Add JPEG files from this folder :</source>
+        <translation> &amp;JPEG-Dateien aus Ordner:</translation>
+    </message>
+    <message>
+        <source> &amp;Ratio :</source>
+        <translation> &amp;Verhältnis:</translation>
+    </message>
+    <message>
+        <source>Create sub folder into s&amp;ource folder</source>
+        <translation>Unterordner im &amp;Quellordner anlegen</translation>
+    </message>
+    <message>
+        <source>Create sub folder into fi&amp;xed folder below :</source>
+        <translation>Unterordner in &amp;festem Ordner:</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;topp</translation>
+    </message>
+    <message>
+        <source>&amp;Clear<byte value="xd"/>
+list</source>
+        <comment>a line break in the button</comment>
+        <translation>&amp;Liste<byte value="xd"/>
+leeren</translation>
+    </message>
+    <message>
+        <source>Resizes a list of JPEG photos by one ratio</source>
+        <translation>Verkleinert eine Liste von JPEG-Fotos um ein Verhältnis</translation>
+    </message>
+    <message>
+        <source>Ratio in percent</source>
+        <translation>Verhältnis in Prozent</translation>
+    </message>
+    <message>
+        <source>The share of its width and height that each copy keeps, a whole number</source>
+        <translation>Der Anteil seiner Breite und Höhe, den jede Kopie behält, eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Add JPEG files from this folder</source>
+        <translation>JPEG-Dateien aus diesem Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Type a folder and press Enter, or press F4 to choose one, to add its JPEG files to the list</source>
+        <translation>Einen Ordner eingeben und Eingabe drücken, oder mit F4 einen wählen, um seine JPEG-Dateien zur Liste hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>Fixed folder</source>
+        <translation>Fester Ordner</translation>
+    </message>
+    <message>
+        <source>The folder in which the sub folders of the copies are created; F4 chooses one</source>
+        <translation>Der Ordner, in dem die Unterordner der Kopien angelegt werden; F4 wählt einen</translation>
+    </message>
+    <message>
+        <source>Each copy goes into a sub folder of its photo&apos;s folder, named after that folder</source>
+        <translation>Jede Kopie kommt in einen Unterordner im Ordner ihres Fotos, benannt nach diesem Ordner</translation>
+    </message>
+    <message>
+        <source>Each copy goes into a sub folder of the fixed folder, named after its photo&apos;s folder</source>
+        <translation>Jede Kopie kommt in einen Unterordner des festen Ordners, benannt nach dem Ordner ihres Fotos</translation>
+    </message>
+    <message>
+        <source>Resizes every photo of the list</source>
+        <translation>Verkleinert jedes Foto der Liste</translation>
+    </message>
+    <message>
+        <source>Stops the run once the photos under way are written</source>
+        <translation>Hält die Verarbeitung an, sobald die laufenden Fotos geschrieben sind</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>Removes every photo from the list</source>
+        <translation>Entfernt alle Fotos aus der Liste</translation>
+    </message>
+    <message>
+        <source>Opens the download page in the web browser</source>
+        <translation>Öffnet die Download-Seite im Webbrowser</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s page of free tools in the web browser</source>
+        <translation>Öffnet die Seite mit den Gratis-Tools des Herstellers im Webbrowser</translation>
+    </message>
+    <message>
+        <source>Donate with PayPal</source>
+        <translation>Mit PayPal spenden</translation>
+    </message>
+    <message>
+        <source>Opens PayPal&apos;s donation page in the web browser</source>
+        <translation>Öffnet die Spendenseite von PayPal im Webbrowser</translation>
+    </message>
+    <message>
+        <source>The photos to resize; each line tells whether it has been processed</source>
+        <translation>Die zu verkleinernden Fotos; jede Zeile sagt, ob es verarbeitet ist</translation>
+    </message>
+    <message>
+        <source>%1, not processed</source>
+        <translation>%1, nicht verarbeitet</translation>
+    </message>
+    <message>
+        <source>%1, processed</source>
+        <translation>%1, verarbeitet</translation>
+    </message>
+    <message>
+        <source>Drop area</source>
+        <translation>Ablagebereich</translation>
+    </message>
+    <message>
+        <source>Drop photos here</source>
+        <translation>Fotos hier ablegen</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Preview of the selected photo</source>
+        <translation>Vorschau des gewählten Fotos</translation>
+    </message>
+    <message>
+        <source>Before processing</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>After processing</source>
+        <translation>Nachher</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Source folder</source>
+        <translation>Quellordner</translation>
+    </message>
+    <message>
+        <source>How many photos of the run are processed</source>
+        <translation>Wie viele Fotos der Verarbeitung fertig sind</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Share of the run&apos;s photos processed</source>
+        <translation>Anteil der bereits verarbeiteten Fotos</translation>
+    </message>
+    <message>
+        <source>Contact address and version</source>
+        <translation>Kontaktadresse und Version</translation>
+    </message>
+    <message>
+        <source>Donate with PayPal (%1)</source>
+        <comment>%1 the button&apos;s key, Alt+P</comment>
+        <translation>Mit PayPal spenden (%1)</translation>
     </message>
 </context>
 <context>
@@ -273,6 +418,14 @@ leeren</translation>
     <message>
         <source>Do you want to proceed to check the latest version of this application ?</source>
         <translation>Möchten Sie jetzt nach der neuesten Version suchen?</translation>
+    </message>
+    <message>
+        <source>Opens the download page and closes Pixmora</source>
+        <translation>Öffnet die Download-Seite und schließt Pixmora</translation>
+    </message>
+    <message>
+        <source>Closes this message; Pixmora goes on</source>
+        <translation>Schließt diese Meldung; Pixmora läuft weiter</translation>
     </message>
 </context>
 </TS>

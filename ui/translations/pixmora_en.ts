@@ -151,16 +151,16 @@
         <source>Choose a folder</source>
         <translation>Choose a folder</translation>
     </message>
+    <message>
+        <source>Opens the folder picker (F4)</source>
+        <translation>Opens the folder picker (F4)</translation>
+    </message>
 </context>
 <context>
     <name>pixmora::TF_Main</name>
     <message>
         <source>Get the latest version here ...</source>
         <translation>Get the latest version here ...</translation>
-    </message>
-    <message>
-        <source>See more tolvek free tool here ...</source>
-        <translation>See more tolvek free tool here ...</translation>
     </message>
     <message>
         <source>Donate Paypal</source>
@@ -171,43 +171,12 @@
         <translation>List of JPEG files</translation>
     </message>
     <message>
-        <source> Add JPEG files from this folder :</source>
-        <translation> Add JPEG files from this folder :</translation>
-    </message>
-    <message>
         <source>Drag and drop here JPEG files or folder which contains JPEG you want to resize ...</source>
         <translation>Drag and drop here JPEG files or folder which contains JPEG you want to resize ...</translation>
     </message>
     <message>
-        <source> Ratio :</source>
-        <translation> Ratio :</translation>
-    </message>
-    <message>
         <source>Destination folder</source>
         <translation>Destination folder</translation>
-    </message>
-    <message>
-        <source>Create sub folder into source folder</source>
-        <translation>Create sub folder into source folder</translation>
-    </message>
-    <message>
-        <source>Create sub folder into fixed folder below :</source>
-        <translation>Create sub folder into fixed folder below :</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Clear<byte value="xd"/>
-list</source>
-        <comment>a line break in the button</comment>
-        <translation>Clear<byte value="xd"/>
-list</translation>
     </message>
     <message>
         <source>Before processing ...</source>
@@ -228,6 +197,182 @@ list</translation>
             <numerusform>List of JPEG files : %n file found</numerusform>
             <numerusform>List of JPEG files : %n files found</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Get the latest &amp;version here ...</source>
+        <translation>Get the latest &amp;version here ...</translation>
+    </message>
+    <message>
+        <source>See &amp;more tolvek free tool here ...</source>
+        <translation>See &amp;more tolvek free tool here ...</translation>
+    </message>
+    <message>
+        <source> &amp;Add JPEG files from this folder :</source>
+        <translation> &amp;Add JPEG files from this folder :</translation>
+    </message>
+    <message>
+        <source> &amp;Ratio :</source>
+        <translation> &amp;Ratio :</translation>
+    </message>
+    <message>
+        <source>Create sub folder into s&amp;ource folder</source>
+        <translation>Create sub folder into s&amp;ource folder</translation>
+    </message>
+    <message>
+        <source>Create sub folder into fi&amp;xed folder below :</source>
+        <translation>Create sub folder into fi&amp;xed folder below :</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
+        <source>&amp;Clear<byte value="xd"/>
+list</source>
+        <comment>a line break in the button</comment>
+        <translation>&amp;Clear<byte value="xd"/>
+list</translation>
+    </message>
+    <message>
+        <source>Resizes a list of JPEG photos by one ratio</source>
+        <translation>Resizes a list of JPEG photos by one ratio</translation>
+    </message>
+    <message>
+        <source>Ratio in percent</source>
+        <translation>Ratio in percent</translation>
+    </message>
+    <message>
+        <source>The share of its width and height that each copy keeps, a whole number</source>
+        <translation>The share of its width and height that each copy keeps, a whole number</translation>
+    </message>
+    <message>
+        <source>Add JPEG files from this folder</source>
+        <translation>Add JPEG files from this folder</translation>
+    </message>
+    <message>
+        <source>Type a folder and press Enter, or press F4 to choose one, to add its JPEG files to the list</source>
+        <translation>Type a folder and press Enter, or press F4 to choose one, to add its JPEG files to the list</translation>
+    </message>
+    <message>
+        <source>Fixed folder</source>
+        <translation>Fixed folder</translation>
+    </message>
+    <message>
+        <source>The folder in which the sub folders of the copies are created; F4 chooses one</source>
+        <translation>The folder in which the sub folders of the copies are created; F4 chooses one</translation>
+    </message>
+    <message>
+        <source>Each copy goes into a sub folder of its photo&apos;s folder, named after that folder</source>
+        <translation>Each copy goes into a sub folder of its photo&apos;s folder, named after that folder</translation>
+    </message>
+    <message>
+        <source>Each copy goes into a sub folder of the fixed folder, named after its photo&apos;s folder</source>
+        <translation>Each copy goes into a sub folder of the fixed folder, named after its photo&apos;s folder</translation>
+    </message>
+    <message>
+        <source>Resizes every photo of the list</source>
+        <translation>Resizes every photo of the list</translation>
+    </message>
+    <message>
+        <source>Stops the run once the photos under way are written</source>
+        <translation>Stops the run once the photos under way are written</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Clear list</translation>
+    </message>
+    <message>
+        <source>Removes every photo from the list</source>
+        <translation>Removes every photo from the list</translation>
+    </message>
+    <message>
+        <source>Opens the download page in the web browser</source>
+        <translation>Opens the download page in the web browser</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s page of free tools in the web browser</source>
+        <translation>Opens the maker&apos;s page of free tools in the web browser</translation>
+    </message>
+    <message>
+        <source>Donate with PayPal</source>
+        <translation>Donate with PayPal</translation>
+    </message>
+    <message>
+        <source>Opens PayPal&apos;s donation page in the web browser</source>
+        <translation>Opens PayPal&apos;s donation page in the web browser</translation>
+    </message>
+    <message>
+        <source>The photos to resize; each line tells whether it has been processed</source>
+        <translation>The photos to resize; each line tells whether it has been processed</translation>
+    </message>
+    <message>
+        <source>%1, not processed</source>
+        <translation>%1, not processed</translation>
+    </message>
+    <message>
+        <source>%1, processed</source>
+        <translation>%1, processed</translation>
+    </message>
+    <message>
+        <source>Drop area</source>
+        <translation>Drop area</translation>
+    </message>
+    <message>
+        <source>Drop photos here</source>
+        <translation>Drop photos here</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Preview of the selected photo</source>
+        <translation>Preview of the selected photo</translation>
+    </message>
+    <message>
+        <source>Before processing</source>
+        <translation>Before processing</translation>
+    </message>
+    <message>
+        <source>After processing</source>
+        <translation>After processing</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Source folder</source>
+        <translation>Source folder</translation>
+    </message>
+    <message>
+        <source>How many photos of the run are processed</source>
+        <translation>How many photos of the run are processed</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Share of the run&apos;s photos processed</source>
+        <translation>Share of the run&apos;s photos processed</translation>
+    </message>
+    <message>
+        <source>Contact address and version</source>
+        <translation>Contact address and version</translation>
+    </message>
+    <message>
+        <source>Donate with PayPal (%1)</source>
+        <comment>%1 the button&apos;s key, Alt+P</comment>
+        <translation>Donate with PayPal (%1)</translation>
     </message>
 </context>
 <context>
@@ -273,6 +418,14 @@ list</translation>
     <message>
         <source>Do you want to proceed to check the latest version of this application ?</source>
         <translation>Do you want to proceed to check the latest version of this application ?</translation>
+    </message>
+    <message>
+        <source>Opens the download page and closes Pixmora</source>
+        <translation>Opens the download page and closes Pixmora</translation>
+    </message>
+    <message>
+        <source>Closes this message; Pixmora goes on</source>
+        <translation>Closes this message; Pixmora goes on</translation>
     </message>
 </context>
 </TS>

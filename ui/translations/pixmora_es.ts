@@ -151,16 +151,16 @@
         <source>Choose a folder</source>
         <translation>Elegir una carpeta</translation>
     </message>
+    <message>
+        <source>Opens the folder picker (F4)</source>
+        <translation>Abre el selector de carpetas (F4)</translation>
+    </message>
 </context>
 <context>
     <name>pixmora::TF_Main</name>
     <message>
         <source>Get the latest version here ...</source>
         <translation>La última versión aquí ...</translation>
-    </message>
-    <message>
-        <source>See more tolvek free tool here ...</source>
-        <translation>Más herramientas gratis de tolvek ...</translation>
     </message>
     <message>
         <source>Donate Paypal</source>
@@ -171,43 +171,12 @@
         <translation>Lista de archivos JPEG</translation>
     </message>
     <message>
-        <source> Add JPEG files from this folder :</source>
-        <translation> Añadir los JPEG de la carpeta:</translation>
-    </message>
-    <message>
         <source>Drag and drop here JPEG files or folder which contains JPEG you want to resize ...</source>
         <translation>Arrastre aquí los archivos JPEG o la carpeta con los JPEG que quiera redimensionar ...</translation>
     </message>
     <message>
-        <source> Ratio :</source>
-        <translation> Proporción:</translation>
-    </message>
-    <message>
         <source>Destination folder</source>
         <translation>Carpeta de destino</translation>
-    </message>
-    <message>
-        <source>Create sub folder into source folder</source>
-        <translation>Subcarpeta en la carpeta de origen</translation>
-    </message>
-    <message>
-        <source>Create sub folder into fixed folder below :</source>
-        <translation>Subcarpeta en esta carpeta fija:</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Iniciar</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <source>Clear<byte value="xd"/>
-list</source>
-        <comment>a line break in the button</comment>
-        <translation>Vaciar<byte value="xd"/>
-lista</translation>
     </message>
     <message>
         <source>Before processing ...</source>
@@ -228,6 +197,182 @@ lista</translation>
             <numerusform>Archivos JPEG: %n encontrado</numerusform>
             <numerusform>Archivos JPEG: %n encontrados</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Get the latest &amp;version here ...</source>
+        <translation>&amp;La última versión aquí ...</translation>
+    </message>
+    <message>
+        <source>See &amp;more tolvek free tool here ...</source>
+        <translation>&amp;Más herramientas gratis de tolvek ...</translation>
+    </message>
+    <message>
+        <source> &amp;Add JPEG files from this folder :</source>
+        <translation> Añadir los &amp;JPEG de la carpeta:</translation>
+    </message>
+    <message>
+        <source> &amp;Ratio :</source>
+        <translation> P&amp;roporción:</translation>
+    </message>
+    <message>
+        <source>Create sub folder into s&amp;ource folder</source>
+        <translation>Subcarpeta en la carpeta de &amp;origen</translation>
+    </message>
+    <message>
+        <source>Create sub folder into fi&amp;xed folder below :</source>
+        <translation>Subcarpeta en esta carpeta &amp;fija:</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>P&amp;arar</translation>
+    </message>
+    <message>
+        <source>&amp;Clear<byte value="xd"/>
+list</source>
+        <comment>a line break in the button</comment>
+        <translation>&amp;Vaciar<byte value="xd"/>
+lista</translation>
+    </message>
+    <message>
+        <source>Resizes a list of JPEG photos by one ratio</source>
+        <translation>Redimensiona una lista de fotos JPEG según una misma proporción</translation>
+    </message>
+    <message>
+        <source>Ratio in percent</source>
+        <translation>Proporción en porcentaje</translation>
+    </message>
+    <message>
+        <source>The share of its width and height that each copy keeps, a whole number</source>
+        <translation>La parte de su anchura y altura que conserva cada copia, un número entero</translation>
+    </message>
+    <message>
+        <source>Add JPEG files from this folder</source>
+        <translation>Añadir los archivos JPEG de esta carpeta</translation>
+    </message>
+    <message>
+        <source>Type a folder and press Enter, or press F4 to choose one, to add its JPEG files to the list</source>
+        <translation>Escriba una carpeta y pulse Intro, o pulse F4 para elegir una, para añadir sus archivos JPEG a la lista</translation>
+    </message>
+    <message>
+        <source>Fixed folder</source>
+        <translation>Carpeta fija</translation>
+    </message>
+    <message>
+        <source>The folder in which the sub folders of the copies are created; F4 chooses one</source>
+        <translation>La carpeta en la que se crean las subcarpetas de las copias; F4 elige una</translation>
+    </message>
+    <message>
+        <source>Each copy goes into a sub folder of its photo&apos;s folder, named after that folder</source>
+        <translation>Cada copia va a una subcarpeta de la carpeta de su foto, con el nombre de esa carpeta</translation>
+    </message>
+    <message>
+        <source>Each copy goes into a sub folder of the fixed folder, named after its photo&apos;s folder</source>
+        <translation>Cada copia va a una subcarpeta de la carpeta fija, con el nombre de la carpeta de su foto</translation>
+    </message>
+    <message>
+        <source>Resizes every photo of the list</source>
+        <translation>Redimensiona todas las fotos de la lista</translation>
+    </message>
+    <message>
+        <source>Stops the run once the photos under way are written</source>
+        <translation>Detiene el proceso en cuanto se escriben las fotos en curso</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Vaciar lista</translation>
+    </message>
+    <message>
+        <source>Removes every photo from the list</source>
+        <translation>Quita todas las fotos de la lista</translation>
+    </message>
+    <message>
+        <source>Opens the download page in the web browser</source>
+        <translation>Abre la página de descarga en el navegador web</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s page of free tools in the web browser</source>
+        <translation>Abre la página de herramientas gratis del autor en el navegador web</translation>
+    </message>
+    <message>
+        <source>Donate with PayPal</source>
+        <translation>Donar con PayPal</translation>
+    </message>
+    <message>
+        <source>Opens PayPal&apos;s donation page in the web browser</source>
+        <translation>Abre la página de donaciones de PayPal en el navegador web</translation>
+    </message>
+    <message>
+        <source>The photos to resize; each line tells whether it has been processed</source>
+        <translation>Las fotos que redimensionar; cada línea indica si ya se ha procesado</translation>
+    </message>
+    <message>
+        <source>%1, not processed</source>
+        <translation>%1, sin procesar</translation>
+    </message>
+    <message>
+        <source>%1, processed</source>
+        <translation>%1, procesada</translation>
+    </message>
+    <message>
+        <source>Drop area</source>
+        <translation>Zona para soltar</translation>
+    </message>
+    <message>
+        <source>Drop photos here</source>
+        <translation>Suelte las fotos aquí</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Preview of the selected photo</source>
+        <translation>Vista previa de la foto seleccionada</translation>
+    </message>
+    <message>
+        <source>Before processing</source>
+        <translation>Antes del proceso</translation>
+    </message>
+    <message>
+        <source>After processing</source>
+        <translation>Después del proceso</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Source folder</source>
+        <translation>Carpeta de origen</translation>
+    </message>
+    <message>
+        <source>How many photos of the run are processed</source>
+        <translation>Cuántas fotos del proceso están procesadas</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Share of the run&apos;s photos processed</source>
+        <translation>Parte de las fotos del proceso ya procesadas</translation>
+    </message>
+    <message>
+        <source>Contact address and version</source>
+        <translation>Dirección de contacto y versión</translation>
+    </message>
+    <message>
+        <source>Donate with PayPal (%1)</source>
+        <comment>%1 the button&apos;s key, Alt+P</comment>
+        <translation>Donar con PayPal (%1)</translation>
     </message>
 </context>
 <context>
@@ -273,6 +418,14 @@ lista</translation>
     <message>
         <source>Do you want to proceed to check the latest version of this application ?</source>
         <translation>¿Desea comprobar la última versión de esta aplicación?</translation>
+    </message>
+    <message>
+        <source>Opens the download page and closes Pixmora</source>
+        <translation>Abre la página de descarga y cierra Pixmora</translation>
+    </message>
+    <message>
+        <source>Closes this message; Pixmora goes on</source>
+        <translation>Cierra este mensaje; Pixmora continúa</translation>
     </message>
 </context>
 </TS>

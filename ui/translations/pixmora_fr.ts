@@ -151,16 +151,16 @@
         <source>Choose a folder</source>
         <translation>Choisir un dossier</translation>
     </message>
+    <message>
+        <source>Opens the folder picker (F4)</source>
+        <translation>Ouvre le sélecteur de dossier (F4)</translation>
+    </message>
 </context>
 <context>
     <name>pixmora::TF_Main</name>
     <message>
         <source>Get the latest version here ...</source>
         <translation>La dernière version ici ...</translation>
-    </message>
-    <message>
-        <source>See more tolvek free tool here ...</source>
-        <translation>Autres outils gratuits tolvek ...</translation>
     </message>
     <message>
         <source>Donate Paypal</source>
@@ -171,43 +171,12 @@
         <translation>Liste des fichiers JPEG</translation>
     </message>
     <message>
-        <source> Add JPEG files from this folder :</source>
-        <translation> Ajouter les JPEG du dossier :</translation>
-    </message>
-    <message>
         <source>Drag and drop here JPEG files or folder which contains JPEG you want to resize ...</source>
         <translation>Glissez ici les fichiers JPEG ou le dossier de JPEG à redimensionner ...</translation>
     </message>
     <message>
-        <source> Ratio :</source>
-        <translation> Proportion :</translation>
-    </message>
-    <message>
         <source>Destination folder</source>
         <translation>Dossier de destination</translation>
-    </message>
-    <message>
-        <source>Create sub folder into source folder</source>
-        <translation>Sous-dossier dans le dossier source</translation>
-    </message>
-    <message>
-        <source>Create sub folder into fixed folder below :</source>
-        <translation>Sous-dossier dans ce dossier fixe :</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Lancer</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêt</translation>
-    </message>
-    <message>
-        <source>Clear<byte value="xd"/>
-list</source>
-        <comment>a line break in the button</comment>
-        <translation>Vider<byte value="xd"/>
-la liste</translation>
     </message>
     <message>
         <source>Before processing ...</source>
@@ -228,6 +197,182 @@ la liste</translation>
             <numerusform>Fichiers JPEG : %n trouvé</numerusform>
             <numerusform>Fichiers JPEG : %n trouvés</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Get the latest &amp;version here ...</source>
+        <translation>La &amp;dernière version ici ...</translation>
+    </message>
+    <message>
+        <source>See &amp;more tolvek free tool here ...</source>
+        <translation>Autres outils &amp;gratuits tolvek ...</translation>
+    </message>
+    <message>
+        <source> &amp;Add JPEG files from this folder :</source>
+        <translation> &amp;Ajouter les JPEG du dossier :</translation>
+    </message>
+    <message>
+        <source> &amp;Ratio :</source>
+        <translation> P&amp;roportion :</translation>
+    </message>
+    <message>
+        <source>Create sub folder into s&amp;ource folder</source>
+        <translation>Sous-dossier dans le dossier s&amp;ource</translation>
+    </message>
+    <message>
+        <source>Create sub folder into fi&amp;xed folder below :</source>
+        <translation>Sous-dossier dans ce dossier fi&amp;xe :</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Lancer</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Arrê&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Clear<byte value="xd"/>
+list</source>
+        <comment>a line break in the button</comment>
+        <translation>&amp;Vider<byte value="xd"/>
+la liste</translation>
+    </message>
+    <message>
+        <source>Resizes a list of JPEG photos by one ratio</source>
+        <translation>Redimensionne une liste de photos JPEG selon une même proportion</translation>
+    </message>
+    <message>
+        <source>Ratio in percent</source>
+        <translation>Proportion en pourcentage</translation>
+    </message>
+    <message>
+        <source>The share of its width and height that each copy keeps, a whole number</source>
+        <translation>La part de sa largeur et de sa hauteur que garde chaque copie, un nombre entier</translation>
+    </message>
+    <message>
+        <source>Add JPEG files from this folder</source>
+        <translation>Ajouter les fichiers JPEG de ce dossier</translation>
+    </message>
+    <message>
+        <source>Type a folder and press Enter, or press F4 to choose one, to add its JPEG files to the list</source>
+        <translation>Saisissez un dossier et appuyez sur Entrée, ou appuyez sur F4 pour en choisir un, pour ajouter ses fichiers JPEG à la liste</translation>
+    </message>
+    <message>
+        <source>Fixed folder</source>
+        <translation>Dossier fixe</translation>
+    </message>
+    <message>
+        <source>The folder in which the sub folders of the copies are created; F4 chooses one</source>
+        <translation>Le dossier où sont créés les sous-dossiers des copies ; F4 en choisit un</translation>
+    </message>
+    <message>
+        <source>Each copy goes into a sub folder of its photo&apos;s folder, named after that folder</source>
+        <translation>Chaque copie va dans un sous-dossier du dossier de sa photo, nommé d&apos;après ce dossier</translation>
+    </message>
+    <message>
+        <source>Each copy goes into a sub folder of the fixed folder, named after its photo&apos;s folder</source>
+        <translation>Chaque copie va dans un sous-dossier du dossier fixe, nommé d&apos;après le dossier de sa photo</translation>
+    </message>
+    <message>
+        <source>Resizes every photo of the list</source>
+        <translation>Redimensionne toutes les photos de la liste</translation>
+    </message>
+    <message>
+        <source>Stops the run once the photos under way are written</source>
+        <translation>Arrête le traitement une fois écrites les photos en cours</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Vider la liste</translation>
+    </message>
+    <message>
+        <source>Removes every photo from the list</source>
+        <translation>Retire toutes les photos de la liste</translation>
+    </message>
+    <message>
+        <source>Opens the download page in the web browser</source>
+        <translation>Ouvre la page de téléchargement dans le navigateur web</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s page of free tools in the web browser</source>
+        <translation>Ouvre la page des outils gratuits de l&apos;auteur dans le navigateur web</translation>
+    </message>
+    <message>
+        <source>Donate with PayPal</source>
+        <translation>Faire un don avec PayPal</translation>
+    </message>
+    <message>
+        <source>Opens PayPal&apos;s donation page in the web browser</source>
+        <translation>Ouvre la page de don de PayPal dans le navigateur web</translation>
+    </message>
+    <message>
+        <source>The photos to resize; each line tells whether it has been processed</source>
+        <translation>Les photos à redimensionner ; chaque ligne indique si elle a été traitée</translation>
+    </message>
+    <message>
+        <source>%1, not processed</source>
+        <translation>%1, non traitée</translation>
+    </message>
+    <message>
+        <source>%1, processed</source>
+        <translation>%1, traitée</translation>
+    </message>
+    <message>
+        <source>Drop area</source>
+        <translation>Zone de dépôt</translation>
+    </message>
+    <message>
+        <source>Drop photos here</source>
+        <translation>Déposez des photos ici</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Preview of the selected photo</source>
+        <translation>Aperçu de la photo sélectionnée</translation>
+    </message>
+    <message>
+        <source>Before processing</source>
+        <translation>Avant traitement</translation>
+    </message>
+    <message>
+        <source>After processing</source>
+        <translation>Après traitement</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Source folder</source>
+        <translation>Dossier source</translation>
+    </message>
+    <message>
+        <source>How many photos of the run are processed</source>
+        <translation>Combien de photos du traitement sont traitées</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Share of the run&apos;s photos processed</source>
+        <translation>Part des photos du traitement déjà traitées</translation>
+    </message>
+    <message>
+        <source>Contact address and version</source>
+        <translation>Adresse de contact et version</translation>
+    </message>
+    <message>
+        <source>Donate with PayPal (%1)</source>
+        <comment>%1 the button&apos;s key, Alt+P</comment>
+        <translation>Faire un don avec PayPal (%1)</translation>
     </message>
 </context>
 <context>
@@ -273,6 +418,14 @@ la liste</translation>
     <message>
         <source>Do you want to proceed to check the latest version of this application ?</source>
         <translation>Voulez-vous vérifier la dernière version de cette application ?</translation>
+    </message>
+    <message>
+        <source>Opens the download page and closes Pixmora</source>
+        <translation>Ouvre la page de téléchargement et ferme Pixmora</translation>
+    </message>
+    <message>
+        <source>Closes this message; Pixmora goes on</source>
+        <translation>Ferme ce message ; Pixmora continue</translation>
     </message>
 </context>
 </TS>

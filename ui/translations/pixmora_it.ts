@@ -151,16 +151,16 @@
         <source>Choose a folder</source>
         <translation>Scegli una cartella</translation>
     </message>
+    <message>
+        <source>Opens the folder picker (F4)</source>
+        <translation>Apre la scelta della cartella (F4)</translation>
+    </message>
 </context>
 <context>
     <name>pixmora::TF_Main</name>
     <message>
         <source>Get the latest version here ...</source>
         <translation>L&apos;ultima versione qui ...</translation>
-    </message>
-    <message>
-        <source>See more tolvek free tool here ...</source>
-        <translation>Altri strumenti gratuiti tolvek ...</translation>
     </message>
     <message>
         <source>Donate Paypal</source>
@@ -171,43 +171,12 @@
         <translation>Elenco dei file JPEG</translation>
     </message>
     <message>
-        <source> Add JPEG files from this folder :</source>
-        <translation> Aggiungi i JPEG della cartella:</translation>
-    </message>
-    <message>
         <source>Drag and drop here JPEG files or folder which contains JPEG you want to resize ...</source>
         <translation>Trascina qui i file JPEG o la cartella con i JPEG da ridimensionare ...</translation>
     </message>
     <message>
-        <source> Ratio :</source>
-        <translation> Rapporto:</translation>
-    </message>
-    <message>
         <source>Destination folder</source>
         <translation>Cartella di destinazione</translation>
-    </message>
-    <message>
-        <source>Create sub folder into source folder</source>
-        <translation>Sottocartella nella cartella d&apos;origine</translation>
-    </message>
-    <message>
-        <source>Create sub folder into fixed folder below :</source>
-        <translation>Sottocartella in questa cartella:</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Avvia</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Clear<byte value="xd"/>
-list</source>
-        <comment>a line break in the button</comment>
-        <translation>Svuota<byte value="xd"/>
-elenco</translation>
     </message>
     <message>
         <source>Before processing ...</source>
@@ -228,6 +197,182 @@ elenco</translation>
             <numerusform>File JPEG: %n trovato</numerusform>
             <numerusform>File JPEG: %n trovati</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Get the latest &amp;version here ...</source>
+        <translation>L&apos;ultima &amp;versione qui ...</translation>
+    </message>
+    <message>
+        <source>See &amp;more tolvek free tool here ...</source>
+        <translation>Altri strumenti &amp;gratuiti tolvek ...</translation>
+    </message>
+    <message>
+        <source> &amp;Add JPEG files from this folder :</source>
+        <translation> Aggiungi i &amp;JPEG della cartella:</translation>
+    </message>
+    <message>
+        <source> &amp;Ratio :</source>
+        <translation> &amp;Rapporto:</translation>
+    </message>
+    <message>
+        <source>Create sub folder into s&amp;ource folder</source>
+        <translation>Sottocartella nella cartella d&apos;&amp;origine</translation>
+    </message>
+    <message>
+        <source>Create sub folder into fi&amp;xed folder below :</source>
+        <translation>Sottocartella in &amp;questa cartella:</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Avvia</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
+        <source>&amp;Clear<byte value="xd"/>
+list</source>
+        <comment>a line break in the button</comment>
+        <translation>&amp;Svuota<byte value="xd"/>
+elenco</translation>
+    </message>
+    <message>
+        <source>Resizes a list of JPEG photos by one ratio</source>
+        <translation>Ridimensiona un elenco di foto JPEG secondo un unico rapporto</translation>
+    </message>
+    <message>
+        <source>Ratio in percent</source>
+        <translation>Rapporto in percentuale</translation>
+    </message>
+    <message>
+        <source>The share of its width and height that each copy keeps, a whole number</source>
+        <translation>La parte della sua larghezza e altezza che ogni copia mantiene, un numero intero</translation>
+    </message>
+    <message>
+        <source>Add JPEG files from this folder</source>
+        <translation>Aggiungi i file JPEG di questa cartella</translation>
+    </message>
+    <message>
+        <source>Type a folder and press Enter, or press F4 to choose one, to add its JPEG files to the list</source>
+        <translation>Scrivi una cartella e premi Invio, o premi F4 per sceglierne una, per aggiungere i suoi file JPEG all&apos;elenco</translation>
+    </message>
+    <message>
+        <source>Fixed folder</source>
+        <translation>Cartella fissa</translation>
+    </message>
+    <message>
+        <source>The folder in which the sub folders of the copies are created; F4 chooses one</source>
+        <translation>La cartella in cui si creano le sottocartelle delle copie; F4 ne sceglie una</translation>
+    </message>
+    <message>
+        <source>Each copy goes into a sub folder of its photo&apos;s folder, named after that folder</source>
+        <translation>Ogni copia va in una sottocartella della cartella della sua foto, chiamata come quella cartella</translation>
+    </message>
+    <message>
+        <source>Each copy goes into a sub folder of the fixed folder, named after its photo&apos;s folder</source>
+        <translation>Ogni copia va in una sottocartella della cartella fissa, chiamata come la cartella della sua foto</translation>
+    </message>
+    <message>
+        <source>Resizes every photo of the list</source>
+        <translation>Ridimensiona tutte le foto dell&apos;elenco</translation>
+    </message>
+    <message>
+        <source>Stops the run once the photos under way are written</source>
+        <translation>Ferma l&apos;elaborazione appena sono scritte le foto in corso</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Svuota elenco</translation>
+    </message>
+    <message>
+        <source>Removes every photo from the list</source>
+        <translation>Toglie tutte le foto dall&apos;elenco</translation>
+    </message>
+    <message>
+        <source>Opens the download page in the web browser</source>
+        <translation>Apre la pagina di download nel browser web</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s page of free tools in the web browser</source>
+        <translation>Apre la pagina degli strumenti gratuiti dell&apos;autore nel browser web</translation>
+    </message>
+    <message>
+        <source>Donate with PayPal</source>
+        <translation>Dona con PayPal</translation>
+    </message>
+    <message>
+        <source>Opens PayPal&apos;s donation page in the web browser</source>
+        <translation>Apre la pagina delle donazioni di PayPal nel browser web</translation>
+    </message>
+    <message>
+        <source>The photos to resize; each line tells whether it has been processed</source>
+        <translation>Le foto da ridimensionare; ogni riga dice se è già stata elaborata</translation>
+    </message>
+    <message>
+        <source>%1, not processed</source>
+        <translation>%1, non elaborata</translation>
+    </message>
+    <message>
+        <source>%1, processed</source>
+        <translation>%1, elaborata</translation>
+    </message>
+    <message>
+        <source>Drop area</source>
+        <translation>Area di rilascio</translation>
+    </message>
+    <message>
+        <source>Drop photos here</source>
+        <translation>Rilascia qui le foto</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Preview of the selected photo</source>
+        <translation>Anteprima della foto selezionata</translation>
+    </message>
+    <message>
+        <source>Before processing</source>
+        <translation>Prima dell&apos;elaborazione</translation>
+    </message>
+    <message>
+        <source>After processing</source>
+        <translation>Dopo l&apos;elaborazione</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Source folder</source>
+        <translation>Cartella d&apos;origine</translation>
+    </message>
+    <message>
+        <source>How many photos of the run are processed</source>
+        <translation>Quante foto dell&apos;elaborazione sono state elaborate</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Avanzamento</translation>
+    </message>
+    <message>
+        <source>Share of the run&apos;s photos processed</source>
+        <translation>Parte delle foto dell&apos;elaborazione già elaborate</translation>
+    </message>
+    <message>
+        <source>Contact address and version</source>
+        <translation>Indirizzo di contatto e versione</translation>
+    </message>
+    <message>
+        <source>Donate with PayPal (%1)</source>
+        <comment>%1 the button&apos;s key, Alt+P</comment>
+        <translation>Dona con PayPal (%1)</translation>
     </message>
 </context>
 <context>
@@ -273,6 +418,14 @@ elenco</translation>
     <message>
         <source>Do you want to proceed to check the latest version of this application ?</source>
         <translation>Vuoi controllare l&apos;ultima versione di questa applicazione?</translation>
+    </message>
+    <message>
+        <source>Opens the download page and closes Pixmora</source>
+        <translation>Apre la pagina di download e chiude Pixmora</translation>
+    </message>
+    <message>
+        <source>Closes this message; Pixmora goes on</source>
+        <translation>Chiude questo messaggio; Pixmora continua</translation>
     </message>
 </context>
 </TS>

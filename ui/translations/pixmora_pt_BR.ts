@@ -151,16 +151,16 @@
         <source>Choose a folder</source>
         <translation>Escolher uma pasta</translation>
     </message>
+    <message>
+        <source>Opens the folder picker (F4)</source>
+        <translation>Abre o seletor de pastas (F4)</translation>
+    </message>
 </context>
 <context>
     <name>pixmora::TF_Main</name>
     <message>
         <source>Get the latest version here ...</source>
         <translation>A versão mais recente aqui ...</translation>
-    </message>
-    <message>
-        <source>See more tolvek free tool here ...</source>
-        <translation>Mais ferramentas grátis da tolvek ...</translation>
     </message>
     <message>
         <source>Donate Paypal</source>
@@ -171,43 +171,12 @@
         <translation>Lista de arquivos JPEG</translation>
     </message>
     <message>
-        <source> Add JPEG files from this folder :</source>
-        <translation> Adicionar JPEG da pasta:</translation>
-    </message>
-    <message>
         <source>Drag and drop here JPEG files or folder which contains JPEG you want to resize ...</source>
         <translation>Arraste para cá os arquivos JPEG ou a pasta com os JPEG a redimensionar ...</translation>
     </message>
     <message>
-        <source> Ratio :</source>
-        <translation> Proporção:</translation>
-    </message>
-    <message>
         <source>Destination folder</source>
         <translation>Pasta de destino</translation>
-    </message>
-    <message>
-        <source>Create sub folder into source folder</source>
-        <translation>Criar subpasta na pasta de origem</translation>
-    </message>
-    <message>
-        <source>Create sub folder into fixed folder below :</source>
-        <translation>Criar subpasta nesta pasta fixa:</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Iniciar</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <source>Clear<byte value="xd"/>
-list</source>
-        <comment>a line break in the button</comment>
-        <translation>Limpar<byte value="xd"/>
-lista</translation>
     </message>
     <message>
         <source>Before processing ...</source>
@@ -228,6 +197,182 @@ lista</translation>
             <numerusform>Arquivos JPEG: %n encontrado</numerusform>
             <numerusform>Arquivos JPEG: %n encontrados</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Get the latest &amp;version here ...</source>
+        <translation>A &amp;versão mais recente aqui ...</translation>
+    </message>
+    <message>
+        <source>See &amp;more tolvek free tool here ...</source>
+        <translation>&amp;Mais ferramentas grátis da tolvek ...</translation>
+    </message>
+    <message>
+        <source> &amp;Add JPEG files from this folder :</source>
+        <translation> Adicionar &amp;JPEG da pasta:</translation>
+    </message>
+    <message>
+        <source> &amp;Ratio :</source>
+        <translation> P&amp;roporção:</translation>
+    </message>
+    <message>
+        <source>Create sub folder into s&amp;ource folder</source>
+        <translation>Criar subpasta na pasta de &amp;origem</translation>
+    </message>
+    <message>
+        <source>Create sub folder into fi&amp;xed folder below :</source>
+        <translation>Criar subpasta nesta pasta &amp;fixa:</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>P&amp;arar</translation>
+    </message>
+    <message>
+        <source>&amp;Clear<byte value="xd"/>
+list</source>
+        <comment>a line break in the button</comment>
+        <translation>&amp;Limpar<byte value="xd"/>
+lista</translation>
+    </message>
+    <message>
+        <source>Resizes a list of JPEG photos by one ratio</source>
+        <translation>Redimensiona uma lista de fotos JPEG por uma mesma proporção</translation>
+    </message>
+    <message>
+        <source>Ratio in percent</source>
+        <translation>Proporção em porcentagem</translation>
+    </message>
+    <message>
+        <source>The share of its width and height that each copy keeps, a whole number</source>
+        <translation>A parte da largura e da altura que cada cópia mantém, um número inteiro</translation>
+    </message>
+    <message>
+        <source>Add JPEG files from this folder</source>
+        <translation>Adicionar os arquivos JPEG desta pasta</translation>
+    </message>
+    <message>
+        <source>Type a folder and press Enter, or press F4 to choose one, to add its JPEG files to the list</source>
+        <translation>Digite uma pasta e pressione Enter, ou pressione F4 para escolher uma, para adicionar seus arquivos JPEG à lista</translation>
+    </message>
+    <message>
+        <source>Fixed folder</source>
+        <translation>Pasta fixa</translation>
+    </message>
+    <message>
+        <source>The folder in which the sub folders of the copies are created; F4 chooses one</source>
+        <translation>A pasta em que as subpastas das cópias são criadas; F4 escolhe uma</translation>
+    </message>
+    <message>
+        <source>Each copy goes into a sub folder of its photo&apos;s folder, named after that folder</source>
+        <translation>Cada cópia vai para uma subpasta da pasta da sua foto, com o nome dessa pasta</translation>
+    </message>
+    <message>
+        <source>Each copy goes into a sub folder of the fixed folder, named after its photo&apos;s folder</source>
+        <translation>Cada cópia vai para uma subpasta da pasta fixa, com o nome da pasta da sua foto</translation>
+    </message>
+    <message>
+        <source>Resizes every photo of the list</source>
+        <translation>Redimensiona todas as fotos da lista</translation>
+    </message>
+    <message>
+        <source>Stops the run once the photos under way are written</source>
+        <translation>Para o processamento assim que as fotos em andamento forem gravadas</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Limpar lista</translation>
+    </message>
+    <message>
+        <source>Removes every photo from the list</source>
+        <translation>Remove todas as fotos da lista</translation>
+    </message>
+    <message>
+        <source>Opens the download page in the web browser</source>
+        <translation>Abre a página de download no navegador</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s page of free tools in the web browser</source>
+        <translation>Abre a página de ferramentas grátis do autor no navegador</translation>
+    </message>
+    <message>
+        <source>Donate with PayPal</source>
+        <translation>Doar com PayPal</translation>
+    </message>
+    <message>
+        <source>Opens PayPal&apos;s donation page in the web browser</source>
+        <translation>Abre a página de doação do PayPal no navegador</translation>
+    </message>
+    <message>
+        <source>The photos to resize; each line tells whether it has been processed</source>
+        <translation>As fotos a redimensionar; cada linha diz se já foi processada</translation>
+    </message>
+    <message>
+        <source>%1, not processed</source>
+        <translation>%1, não processada</translation>
+    </message>
+    <message>
+        <source>%1, processed</source>
+        <translation>%1, processada</translation>
+    </message>
+    <message>
+        <source>Drop area</source>
+        <translation>Área para soltar</translation>
+    </message>
+    <message>
+        <source>Drop photos here</source>
+        <translation>Solte as fotos aqui</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Pré-visualização</translation>
+    </message>
+    <message>
+        <source>Preview of the selected photo</source>
+        <translation>Pré-visualização da foto selecionada</translation>
+    </message>
+    <message>
+        <source>Before processing</source>
+        <translation>Antes do processamento</translation>
+    </message>
+    <message>
+        <source>After processing</source>
+        <translation>Depois do processamento</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Arquivos</translation>
+    </message>
+    <message>
+        <source>Source folder</source>
+        <translation>Pasta de origem</translation>
+    </message>
+    <message>
+        <source>How many photos of the run are processed</source>
+        <translation>Quantas fotos do processamento já foram processadas</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>Share of the run&apos;s photos processed</source>
+        <translation>Parte das fotos do processamento já processadas</translation>
+    </message>
+    <message>
+        <source>Contact address and version</source>
+        <translation>Endereço de contato e versão</translation>
+    </message>
+    <message>
+        <source>Donate with PayPal (%1)</source>
+        <comment>%1 the button&apos;s key, Alt+P</comment>
+        <translation>Doar com PayPal (%1)</translation>
     </message>
 </context>
 <context>
@@ -273,6 +418,14 @@ lista</translation>
     <message>
         <source>Do you want to proceed to check the latest version of this application ?</source>
         <translation>Deseja verificar a versão mais recente deste aplicativo?</translation>
+    </message>
+    <message>
+        <source>Opens the download page and closes Pixmora</source>
+        <translation>Abre a página de download e fecha o Pixmora</translation>
+    </message>
+    <message>
+        <source>Closes this message; Pixmora goes on</source>
+        <translation>Fecha esta mensagem; o Pixmora continua</translation>
     </message>
 </context>
 </TS>
