@@ -13,6 +13,10 @@
 //       SOURCE_PHOTO, default 10000), then times the drop of one of its files and of the
 //       whole folder on the list (the drop event and the list built after it; best of
 //       REPEATS, default 3), and the scrolling of the list.
+//   window_bench idle SECONDS
+//       shows the window with nothing to do for SECONDS and prints "idle gap MS", the longest
+//       its thread went without handling a 1 ms timer: run beside a pixmora-batch doing the
+//       window's run, it is the gap the machine itself leaves, with no work on that thread.
 //   window_bench arrows PHOTO...
 //       drops the photos, then presses the Down key every 40 ms (a held key's repeat) down
 //       to the last line and waits for its preview; prints "arrows KEYS GAP_MS LAST_MS":
@@ -184,6 +188,17 @@ int Run(pixmora::TF_Main& window, const std::string& ratio, const std::string& o
     });
     PreviewReturned();
     std::printf("preview %.3f %.3f\n", preview.wall, preview.cpu);
+    return 0;
+}
+
+// The window idle for `seconds`, its thread's longest gap meanwhile.
+int Idle(double seconds) {
+    const GapMeter gaps;
+    QElapsedTimer since;
+    since.start();
+    while (static_cast<double>(since.elapsed()) < seconds * 1e3)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    std::printf("idle gap %.1f\n", gaps.LongestMs());
     return 0;
 }
 
@@ -369,12 +384,14 @@ int main(int argc, char** argv) {
     const bool run = args.size() >= 3 && args[0] == "run";
     const bool list = args.size() >= 3 && args.size() <= 5 && args[0] == "list";
     const bool arrows = args.size() >= 3 && args[0] == "arrows";
-    if (!run && !list && !arrows) {
+    const bool idle = args.size() == 2 && args[0] == "idle";
+    if (!run && !list && !arrows && !idle) {
         std::fprintf(stderr,
                      "usage: %s run [--jobs N] [--ratio N] OUTPUT_FOLDER PHOTO...\n"
                      "       %s list CACHE_FOLDER SOURCE_PHOTO [COUNT] [REPEATS]\n"
+                     "       %s idle SECONDS\n"
                      "       %s arrows PHOTO...\n",
-                     argv[0], argv[0], argv[0]);
+                     argv[0], argv[0], argv[0], argv[0]);
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -400,6 +417,7 @@ int main(int argc, char** argv) {
             return Run(window, ratio, args[1],
                        std::vector<std::string>(args.begin() + 2, args.end()));
         }
+        if (idle) return Idle(std::atof(args[1].c_str()));
         if (arrows) return Arrows(window, std::vector<std::string>(args.begin() + 1, args.end()));
         const int count = args.size() > 3 ? std::atoi(args[3].c_str()) : 10000;
         const int repeats = args.size() > 4 ? std::max(1, std::atoi(args[4].c_str())) : 3;

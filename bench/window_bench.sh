@@ -84,10 +84,25 @@ run_window() {
     echo "$wall $cpu $gap $kb $preview $preview_cpu"
 }
 
+# The gap the machine itself leaves a window's thread with no work: the window idle beside a
+# pixmora-batch doing the same run, its workers as far behind as the window's own ("idle gap
+# MS" from window_bench idle; the batch is given the window's last run time).
+idle_gap() {
+    rm -rf "$work/beside"
+    mkdir -p "$work/beside"
+    nice -n 5 "$batch" --jobs "$cores" --ratio 50 --fixed-folder "$work/beside" "${photos[@]}" \
+        >/dev/null 2>&1 &
+    local batch_pid=$! tag tag2 gap
+    read -r tag tag2 gap < <("$window" idle "$1")
+    wait "$batch_pid" || true
+    [ "$tag $tag2" = "idle gap" ] || { echo "idle window failed" >&2; exit 1; }
+    echo "$gap"
+}
+
 echo "load average before: $(load) on $cores cores"
 echo "${#photos[@]} photos, ratio 50 %, best of $repeats runs, interleaved"
 best_batch="" best_batch_cpu="" best_window="" best_window_cpu="" best_one="" best_one_cpu=""
-worst_run_gap="" peak_n="" peak_one="" best_preview="" best_preview_cpu=""
+worst_run_gap="" worst_idle_gap="" peak_n="" peak_one="" best_preview="" best_preview_cpu=""
 for i in $(seq "$repeats"); do
     read -r wall cpu < <(run_batch)
     best_batch=$(smaller "$best_batch" "$wall")
@@ -99,13 +114,16 @@ for i in $(seq "$repeats"); do
     peak_n=$(larger "$peak_n" "$kb2")
     best_preview=$(smaller "$best_preview" "$preview")
     best_preview_cpu=$(smaller "$best_preview_cpu" "$preview_cpu")
+    idle=$(idle_gap "$wall")
+    worst_idle_gap=$(larger "$worst_idle_gap" "$idle")
     read -r wall1 cpu1 gap1 kb1 _ _ < <(run_window 1)
     best_one=$(smaller "$best_one" "$wall1")
     best_one_cpu=$(smaller "$best_one_cpu" "$cpu1")
     peak_one=$(larger "$peak_one" "$kb1")
     printf '  run %d: pixmora-batch %.3f s (cpu %.3f), window %.3f s (cpu %.3f, gap %.1f ms),' \
         "$i" "$wall" "$cpu" "$wall2" "$cpu2" "$gap2"
-    printf ' window with one worker %.3f s (cpu %.3f, gap %.1f ms)\n' "$wall1" "$cpu1" "$gap1"
+    printf ' window with one worker %.3f s (cpu %.3f, gap %.1f ms),' "$wall1" "$cpu1" "$gap1"
+    printf ' idle window beside the batch: gap %.1f ms\n' "$idle"
     if [ -n "$baseline" ]; then
         rm -rf "$work/baseline"
         read -r _ wall0 cpu0 < <("$baseline" run "$work/baseline" "${photos[@]}" | head -n 1)
@@ -129,6 +147,8 @@ if [ -n "$baseline" ]; then
 fi
 printf 'longest gap of the window thread during a run, worst run: %.1f ms (goal <= 50 ms)\n' \
     "$worst_run_gap"
+printf '  the same, idle beside pixmora-batch doing that run (the machine'"'"'s own): %.1f ms\n' \
+    "$worst_idle_gap"
 if [ "${peak_one:-0}" -gt 0 ]; then
     printf 'peak memory: %d KB with %d workers, %d KB with one: %.2f x (goal <= %d x)\n' \
         "$peak_n" "$cores" "$peak_one" "$(calc "$peak_n / $peak_one")" "$cores"
