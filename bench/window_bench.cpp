@@ -5,7 +5,8 @@
 //   window_bench run [--jobs N] [--ratio N] OUTPUT_FOLDER PHOTO...
 //       drops the photos, sets the ratio (default 50) with OUTPUT_FOLDER as the fixed folder
 //       and times Start; prints "run WALL_S CPU_S" (the run only, events included) and
-//       "gap MS", the GUI thread's longest time away from its event loop meanwhile, then
+//       "gap MS OWN_MS", the GUI thread's longest time away from its event loop meanwhile,
+//       and the longest but for the machine's own stalls (see MachineStalls), then
 //       "preview WALL_S CPU_S", the preview of the first line alone, from the click until
 //       it is shown (made off the window's thread; a run's start previews nothing).
 //   window_bench list CACHE_FOLDER SOURCE_PHOTO [COUNT] [REPEATS]
@@ -23,13 +24,18 @@
 //       the longest the window's thread went without handling a 1 ms timer meanwhile, and
 //       the time from the last key until the last line's preview was shown.
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -107,25 +113,87 @@ bool Bring(pixmora::TF_Main& window) {
     return true;
 }
 
+// Milliseconds on the steady clock, as both meters below read it.
+double NowMs() {
+    return std::chrono::duration<double, std::milli>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Stretches in which a thread of its own, which asks to wake every millisecond and does
+// nothing else, was not run: the machine held every thread up (a virtual machine's
+// processors taken away by its host, say), whatever the window did. The run's workers are
+// scheduled behind it, so they never hold it up.
+class MachineStalls {
+public:
+    MachineStalls() : thread_([this] { Watch(); }) {}
+    ~MachineStalls() {
+        stop_ = true;
+        thread_.join();
+    }
+    MachineStalls(const MachineStalls&) = delete;
+    MachineStalls& operator=(const MachineStalls&) = delete;
+
+    // How much of [from, to] lies outside every stall.
+    double Outside(double from, double to) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        double outside = to - from;
+        for (const auto& [start, end] : stalls_)
+            outside -= std::max(0.0, std::min(end, to) - std::max(start, from));
+        return std::max(outside, 0.0);
+    }
+
+private:
+    void Watch() {
+        double last = NowMs();
+        while (!stop_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const double now = NowMs();
+            if (now - last > kStallMs) {
+                const std::lock_guard<std::mutex> lock(mutex_);
+                stalls_.emplace_back(last, now);
+            }
+            last = now;
+        }
+    }
+
+    static constexpr double kStallMs = 3;
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::vector<std::pair<double, double>> stalls_;
+    std::thread thread_;  // last: starts once the rest exists
+};
+
 // The longest stretch the GUI thread went without coming back to its event loop, seen by
 // a timer that asks to run every millisecond: how long the window leaves the desktop
-// unanswered.
+// unanswered. Its own part leaves out what fell inside the machine's stalls.
 class GapMeter {
 public:
     GapMeter() {
         timer_.setTimerType(Qt::PreciseTimer);
         timer_.setInterval(1);
-        QObject::connect(&timer_, &QTimer::timeout,
-                         [this] { longest_ = std::max(longest_, since_.restart()); });
-        since_.start();
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const double now = NowMs();
+            longest_ = std::max(longest_, now - last_);
+            if (now - last_ > 3) gaps_.emplace_back(last_, now);
+            last_ = now;
+        });
+        last_ = NowMs();
         timer_.start();
     }
-    double LongestMs() const { return static_cast<double>(std::max(longest_, since_.elapsed())); }
+    double LongestMs() const { return std::max(longest_, NowMs() - last_); }
+    // The longest gap but for the stalls `machine` saw meanwhile.
+    double LongestOwnMs(MachineStalls& machine) const {
+        double longest = machine.Outside(last_, NowMs());
+        for (const auto& [from, to] : gaps_) longest = std::max(longest, machine.Outside(from, to));
+        return longest;
+    }
 
 private:
     QTimer timer_;
-    QElapsedTimer since_;
-    qint64 longest_ = 0;
+    double last_ = 0;
+    double longest_ = 0;
+    std::vector<std::pair<double, double>> gaps_;
 };
 
 // Entered once the timed run, and then the timed preview, are over: a profiler cuts its
@@ -158,11 +226,14 @@ int Run(pixmora::TF_Main& window, const std::string& ratio, const std::string& o
     closer.start(100);
 
     double longest_gap = 0;
+    double own_gap = 0;
+    MachineStalls machine;
     const Timing run = UntilSettled(window, [&] {
         const GapMeter gaps;
         window.BTN_StartClick();
         while (window.Running()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         longest_gap = gaps.LongestMs();
+        own_gap = gaps.LongestOwnMs(machine);
     });
     RunReturned();
 
@@ -178,7 +249,7 @@ int Run(pixmora::TF_Main& window, const std::string& ratio, const std::string& o
         return 1;
     }
     std::printf("run %.3f %.3f\n", run.wall, run.cpu);
-    std::printf("gap %.1f\n", longest_gap);
+    std::printf("gap %.1f %.1f\n", longest_gap, own_gap);
 
     // The preview of line 0 on its own, until it is shown.
     window.SelectItem(0);

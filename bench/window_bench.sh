@@ -72,16 +72,17 @@ run_batch() {
             >/dev/null 2>&1; } 2>&1)
     echo "$wall $(calc "$user + $system")"
 }
-# Prints "wall cpu gap_ms peak_kb preview preview_cpu" for a window run with $1 workers.
+# Prints "wall cpu gap_ms peak_kb preview preview_cpu own_gap_ms" for a window run with $1
+# workers; the own gap leaves out the machine's stalls.
 run_window() {
     rm -rf "$work/window" "$work/peak"
-    local tag wall cpu tag2 gap tag3 preview preview_cpu kb=0
+    local tag wall cpu tag2 gap own tag3 preview preview_cpu kb=0
     "${peak[@]}" "$window" run --jobs "$1" "$work/window" "${photos[@]}" >"$work/window.out"
-    { read -r tag wall cpu; read -r tag2 gap; read -r tag3 preview preview_cpu; } <"$work/window.out"
+    { read -r tag wall cpu; read -r tag2 gap own; read -r tag3 preview preview_cpu; } <"$work/window.out"
     [ "$tag" = run ] && [ "$tag2" = gap ] && [ "$tag3" = preview ] ||
         { echo "window run failed" >&2; exit 1; }
     [ -s "$work/peak" ] && kb=$(sed -n 's/^peak //p' "$work/peak")
-    echo "$wall $cpu $gap $kb $preview $preview_cpu"
+    echo "$wall $cpu $gap $kb $preview $preview_cpu $own"
 }
 
 # The gap the machine itself leaves a window's thread with no work: the window idle beside a
@@ -102,12 +103,13 @@ idle_gap() {
 echo "load average before: $(load) on $cores cores"
 echo "${#photos[@]} photos, ratio 50 %, best of $repeats runs, interleaved"
 best_batch="" best_batch_cpu="" best_window="" best_window_cpu="" best_one="" best_one_cpu=""
-worst_run_gap="" worst_idle_gap="" peak_n="" peak_one="" best_preview="" best_preview_cpu=""
+worst_run_gap="" worst_own_gap="" worst_idle_gap="" peak_n="" peak_one="" best_preview="" best_preview_cpu=""
 for i in $(seq "$repeats"); do
     read -r wall cpu < <(run_batch)
     best_batch=$(smaller "$best_batch" "$wall")
     best_batch_cpu=$(smaller "$best_batch_cpu" "$cpu")
-    read -r wall2 cpu2 gap2 kb2 preview preview_cpu < <(run_window "$cores")
+    read -r wall2 cpu2 gap2 kb2 preview preview_cpu own2 < <(run_window "$cores")
+    worst_own_gap=$(larger "$worst_own_gap" "$own2")
     best_window=$(smaller "$best_window" "$wall2")
     best_window_cpu=$(smaller "$best_window_cpu" "$cpu2")
     worst_run_gap=$(larger "$worst_run_gap" "$gap2")
@@ -116,12 +118,13 @@ for i in $(seq "$repeats"); do
     best_preview_cpu=$(smaller "$best_preview_cpu" "$preview_cpu")
     idle=$(idle_gap "$wall")
     worst_idle_gap=$(larger "$worst_idle_gap" "$idle")
-    read -r wall1 cpu1 gap1 kb1 _ _ < <(run_window 1)
+    read -r wall1 cpu1 gap1 kb1 _ _ _ < <(run_window 1)
     best_one=$(smaller "$best_one" "$wall1")
     best_one_cpu=$(smaller "$best_one_cpu" "$cpu1")
     peak_one=$(larger "$peak_one" "$kb1")
-    printf '  run %d: pixmora-batch %.3f s (cpu %.3f), window %.3f s (cpu %.3f, gap %.1f ms),' \
+    printf '  run %d: pixmora-batch %.3f s (cpu %.3f), window %.3f s (cpu %.3f, gap %.1f ms,' \
         "$i" "$wall" "$cpu" "$wall2" "$cpu2" "$gap2"
+    printf ' %.1f ms but for the machine'"'"'s stalls),' "$own2"
     printf ' window with one worker %.3f s (cpu %.3f, gap %.1f ms),' "$wall1" "$cpu1" "$gap1"
     printf ' idle window beside the batch: gap %.1f ms\n' "$idle"
     if [ -n "$baseline" ]; then
@@ -147,6 +150,7 @@ if [ -n "$baseline" ]; then
 fi
 printf 'longest gap of the window thread during a run, worst run: %.1f ms (goal <= 50 ms)\n' \
     "$worst_run_gap"
+printf '  the same but for the stalls of the whole machine, worst run: %.1f ms\n' "$worst_own_gap"
 printf '  the same, idle beside pixmora-batch doing that run (the machine'"'"'s own): %.1f ms\n' \
     "$worst_idle_gap"
 if [ "${peak_one:-0}" -gt 0 ]; then
