@@ -62,7 +62,7 @@ def optional(get, group, key, default):
 
 
 def desktop_entry_argv(exec_line, paths):
-    """An Exec value expanded as the desktop entry specification says (and KIO and GIO do):
+    """An Exec value expanded as the freedesktop.org desktop entry standard says (and KIO and GIO do):
     split like a shell, %F and %U as one argument each per file, %f and %u the first."""
     argv = []
     for arg in GLib.shell_parse_argv(exec_line)[1]:
