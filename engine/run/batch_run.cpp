@@ -181,12 +181,15 @@ std::deque<FileJob>::iterator BatchRun::NextJob() {
                         [through](const FileJob& job) { return job.index <= through; });
 }
 
-int32_t BatchRun::StartedThrough() const {
+int32_t BatchRun::StartedThrough() {
     // The files in progress when a stop or the list's end comes are finished: those a
     // worker has begun, those passed over for one of them (so that the files shown stay in
     // list order), and as many after the last one shown as there are workers, as if each
-    // worker took its next file only once the one before was shown.
-    return std::max(highest_taken_ - 1, shown_through_ + jobs_count_);
+    // worker took its next file only once the one before was shown. Fixed when first asked
+    // for: the files shown after the stop must not let more begin.
+    if (started_through_ == kNotFixed)
+        started_through_ = std::max(highest_taken_ - 1, shown_through_ + jobs_count_);
+    return started_through_;
 }
 
 void BatchRun::EndList() {
@@ -274,6 +277,9 @@ bool BatchRun::Deliver() {
     const int32_t index = next_delivered_++;
     {
         const std::lock_guard<std::mutex> lock(mutex_);
+        // A stop asked for while files were being shown (a box's handler, say) counts from
+        // the files shown before it.
+        if (control_.StopRequested()) StartedThrough();
         shown_through_ = index;
     }
     --started_;

@@ -102,8 +102,9 @@ private:
     std::deque<FileJob>::iterator NextJob();
     // No file begins but those passed over for one already begun.
     void StartNoMore();
-    // Under mutex_, once no file is to begin: the last index still done.
-    int32_t StartedThrough() const;
+    // Under mutex_, once no file is to begin: the last index still done, fixed from the
+    // first call on.
+    int32_t StartedThrough();
     // Takes back the queued files after index: they never begin.
     void DropQueuedAfter(int32_t index);
 
@@ -139,7 +140,9 @@ private:
     std::deque<FileJob> jobs_;  // queued, in the order the workers take them
     int32_t highest_taken_ = -1;
     int32_t shown_through_ = -1;  // the last file the owner has shown (FileDone)
-    int32_t jobs_count_ = 1;      // the workers, or 1 for the owner alone
+    static constexpr int32_t kNotFixed = INT32_MIN;
+    int32_t started_through_ = kNotFixed;  // StartedThrough, once fixed
+    int32_t jobs_count_ = 1;               // the workers, or 1 for the owner alone
 
     // When a worker last made a file's picture (steady clock, ms).
     static constexpr int64_t kNoPicture = INT64_MIN;

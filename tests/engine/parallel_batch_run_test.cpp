@@ -25,6 +25,7 @@
 #include "engine/run/file_gate.h"
 #include "engine/run/file_plan.h"
 #include "engine/run/file_resize.h"
+#include "support/held_files.h"
 #include "support/jpeg_maker.h"
 #include "support/temp_folder.h"
 #include "tests/engine/picture_size.h"
@@ -412,6 +413,62 @@ TEST(BatchRunPriority, OnlyWorkersBehindTheirOwnerGiveWay) {
         // The owner's own thread is left as it was.
         EXPECT_EQ(PriorityRecorder::ThreadNice(), owner);
     }
+}
+
+// Asks for the stop while the first file is shown, then lets the two files in progress
+// finish before the owner shows anything more, as a window busy with a box does.
+class StopWhileShowingView : public WaitingView {
+public:
+    RunControl* control = nullptr;
+    test::HeldFiles* gate = nullptr;
+    std::vector<std::string> finished;  // the outputs that must exist before showing goes on
+    std::vector<int32_t> shown;
+
+    void FileDone(int32_t index, const TListe_File& entry, const FileResult& result,
+                  int32_t processed) override {
+        WaitingView::FileDone(index, entry, result, processed);
+        shown.push_back(index);
+        if (index != 0) return;
+        control->RequestStop();
+        gate->Open();
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto all_there = [this] {
+            return std::all_of(finished.begin(), finished.end(),
+                               [](const std::string& path) { return fs::exists(path); });
+        };
+        while (!all_there() && std::chrono::steady_clock::now() < give_up)
+            std::this_thread::yield();
+        EXPECT_TRUE(all_there());
+    }
+};
+
+// The files shown after a stop must not let more files begin: the stop counts from the
+// files shown when it came.
+TEST(BatchRunStop, FilesShownAfterTheStopBeginNoMore) {
+    test::TempFolder temp;
+    StopWhileShowingView view;
+    for (int i = 0; i < 5; ++i)
+        view.sources.push_back(
+            temp.WriteFile("T/f" + std::to_string(i) + ".jpg", test::MakeJpeg(Options(64, 48))));
+    view.finished = {temp.Slash() + "T/T/f1.jpg", temp.Slash() + "T/T/f2.jpg"};
+    test::HeldFiles gate;
+    gate.Hold(1);
+    gate.Hold(2);
+    RunControl control;
+    view.control = &control;
+    view.gate = &gate;
+    BatchRunOptions options;
+    options.jobs = 2;
+    options.gate = &gate;
+    BatchRun run(static_cast<int32_t>(view.sources.size()), options, control, view);
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    bool ended = false;
+    while (!(ended = run.Pump()) && std::chrono::steady_clock::now() < give_up) view.WaitForWake();
+    ASSERT_TRUE(ended) << "the run never returned";
+    EXPECT_EQ(run.Written(), 3);
+    EXPECT_EQ(view.shown, (std::vector<int32_t>{0, 1, 2}));
+    EXPECT_FALSE(fs::exists(temp.Slash() + "T/T/f3.jpg"));
+    EXPECT_FALSE(fs::exists(temp.Slash() + "T/T/f4.jpg"));
 }
 
 TEST(BatchRunMemory, WorkersWithoutAFileGiveBackWhatTheyKept) {
