@@ -24,11 +24,13 @@ void TLabel::SetOpaque(const QColor& color) {
 
 void TLabel::SetCaption(const QString& text) {
     setText(text);
-    if (auto_size_) {
-        const int width =
-            static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(text)));
-        resize(width + 1, height());
-    }
+    // A run sets the figures once a screen frame, mostly to what they already read: the
+    // text is measured again only when it or the font has changed.
+    if (!auto_size_ || (text == sized_text_ && font() == sized_font_)) return;
+    const int width = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(text)));
+    resize(width + 1, height());
+    sized_text_ = text;
+    sized_font_ = font();
 }
 
 }  // namespace pixmora

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 
 namespace pixmora {
@@ -21,6 +22,9 @@ public:
 
 private:
     bool auto_size_ = false;
+    // What the width was last measured for.
+    QString sized_text_;
+    QFont sized_font_;
 };
 
 }  // namespace pixmora

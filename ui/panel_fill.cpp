@@ -43,36 +43,45 @@ bool TPanelFill::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+const QPixmap& TPanelFill::Gradient(qreal ratio) {
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (gradient_.size() != pixels || gradient_.devicePixelRatio() != ratio) {
+        gradient_ = QPixmap(pixels);
+        gradient_.setDevicePixelRatio(ratio);
+        QPainter painter(&gradient_);
+        PaintGradient(painter);
+    }
+    return gradient_;
+}
+
+void TPanelFill::PaintGradient(QPainter& painter) const {
+    const QRectF area = rect();
+    if (fill_ == Fill::kDiagonal) {
+        QLinearGradient gradient(area.topLeft(), area.bottomRight());
+        gradient.setColorAt(0, color_);
+        gradient.setColorAt(1, QColor(192, 192, 192));
+        painter.fillRect(area, gradient);
+        return;
+    }
+    QRadialGradient gradient(area.center(), area.width() / 2);
+    gradient.setColorAt(0, QColor(128, 128, 128));
+    gradient.setColorAt(1, Qt::black);
+    // Stretch the circle into the panel's ellipse.
+    painter.translate(area.center());
+    painter.scale(1.0, area.height() / qMax(1.0, area.width()));
+    painter.translate(-area.center());
+    painter.fillRect(
+        QRectF(area.left(), area.center().y() - area.width() / 2, area.width(), area.width()),
+        gradient);
+}
+
 void TPanelFill::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QRectF area = rect();
-    switch (fill_) {
-        case Fill::kDiagonal: {
-            QLinearGradient gradient(area.topLeft(), area.bottomRight());
-            gradient.setColorAt(0, color_);
-            gradient.setColorAt(1, QColor(192, 192, 192));
-            painter.fillRect(area, gradient);
-            break;
-        }
-        case Fill::kElliptic: {
-            QRadialGradient gradient(area.center(), area.width() / 2);
-            gradient.setColorAt(0, QColor(128, 128, 128));
-            gradient.setColorAt(1, Qt::black);
-            // Stretch the circle into the panel's ellipse.
-            painter.save();
-            painter.translate(area.center());
-            painter.scale(1.0, area.height() / qMax(1.0, area.width()));
-            painter.translate(-area.center());
-            painter.fillRect(QRectF(area.left(), area.center().y() - area.width() / 2, area.width(),
-                                    area.width()),
-                             gradient);
-            painter.restore();
-            break;
-        }
-        case Fill::kPlain:
-            painter.fillRect(area, color_);
-            break;
-    }
+    if (fill_ == Fill::kPlain)
+        painter.fillRect(rect(), color_);
+    else if (!size().isEmpty())
+        // At the scale of the device painted on: the screen's, or a grab's.
+        painter.drawPixmap(0, 0, Gradient(painter.deviceTransform().m11()));
     // The edge is the panel's outermost pixel on each side, filled as strips so that it
     // stays there at any screen scale.
     const int w = width();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -20,8 +21,8 @@ public:
 
     explicit TPanelFill(QWidget* parent = nullptr);
 
-    void SetFill(Fill fill) { fill_ = fill, update(); }
-    void SetColor(const QColor& color) { color_ = color, update(); }
+    void SetFill(Fill fill) { fill_ = fill, gradient_ = QPixmap(), update(); }
+    void SetColor(const QColor& color) { color_ = color, gradient_ = QPixmap(), update(); }
     QColor Color() const { return color_; }
     void SetEdge(Edge edge, const QColor& color = QColor(192, 192, 192)) {
         edge_ = edge, edge_color_ = color, update();
@@ -42,12 +43,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The gradient at the panel's size and the given scale, painted once: a run repaints the
+    // parts of the panels under its labels at the screen's pace, and a gradient costs far
+    // more than a copy.
+    const QPixmap& Gradient(qreal ratio);
+    void PaintGradient(QPainter& painter) const;
+
     Fill fill_ = Fill::kDiagonal;
     QColor color_ = Qt::white;
     Edge edge_ = Edge::kLowered;
     QColor edge_color_ = QColor(192, 192, 192);
     QString caption_;
     QWidget* covered_ = nullptr;
+    QPixmap gradient_;
 };
 
 }  // namespace pixmora

@@ -57,5 +57,42 @@ TEST(PanelFillTest, TheEdgeLiesOnTheOutermostPixels) {
     }
 }
 
+// The gradient is painted once and kept: what the panel shows after a resize or a new
+// colour must be what a new panel shows, at every scale.
+TEST(PanelFillTest, AKeptGradientFollowsSizeColourAndFill) {
+    const auto fresh = [](TPanelFill::Fill fill, const QColor& colour, QSize size, qreal scale) {
+        TPanelFill panel;
+        panel.SetFill(fill);
+        panel.SetColor(colour);
+        panel.resize(size);
+        return Drawn(panel, scale);
+    };
+    for (const qreal scale : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(::testing::Message() << "scale " << scale);
+        TPanelFill panel;
+        panel.SetFill(TPanelFill::Fill::kDiagonal);
+        panel.SetColor(Qt::yellow);
+        panel.resize(120, 80);
+        EXPECT_EQ(Drawn(panel, scale),
+                  fresh(TPanelFill::Fill::kDiagonal, Qt::yellow, QSize(120, 80), scale));
+        // Again, from what was kept.
+        EXPECT_EQ(Drawn(panel, scale),
+                  fresh(TPanelFill::Fill::kDiagonal, Qt::yellow, QSize(120, 80), scale));
+        panel.resize(200, 150);
+        EXPECT_EQ(Drawn(panel, scale),
+                  fresh(TPanelFill::Fill::kDiagonal, Qt::yellow, QSize(200, 150), scale));
+        panel.SetColor(Qt::cyan);
+        EXPECT_EQ(Drawn(panel, scale),
+                  fresh(TPanelFill::Fill::kDiagonal, Qt::cyan, QSize(200, 150), scale));
+        panel.SetFill(TPanelFill::Fill::kElliptic);
+        const QImage elliptic = Drawn(panel, scale);
+        EXPECT_EQ(elliptic, fresh(TPanelFill::Fill::kElliptic, Qt::cyan, QSize(200, 150), scale));
+        // The ellipse: grey at the centre, black at the corners.
+        EXPECT_EQ(ColourAt(elliptic, 2, 2), QColor(Qt::black).name());
+        EXPECT_NE(ColourAt(elliptic, elliptic.width() / 2, elliptic.height() / 2),
+                  QColor(Qt::black).name());
+    }
+}
+
 }  // namespace
 }  // namespace pixmora
