@@ -5,8 +5,9 @@
 //   window_bench run [--jobs N] [--ratio N] OUTPUT_FOLDER PHOTO...
 //       drops the photos, sets the ratio (default 50) with OUTPUT_FOLDER as the fixed folder
 //       and times Start; prints "run WALL_S CPU_S" (the run only, events included) and
-//       "gap MS OWN_MS", the GUI thread's longest time away from its event loop meanwhile,
-//       and the longest but for the machine's own stalls (see MachineStalls), then
+//       "gap MS OWN_MS STALLED_%", the GUI thread's longest time away from its event loop
+//       meanwhile, the longest but for the machine's own stalls (see MachineStalls), and the
+//       share of the run some processor was stalled for, then
 //       "preview WALL_S CPU_S", the preview of the first line alone, from the click until
 //       it is shown (made off the window's thread; a run's start previews nothing).
 //   window_bench list CACHE_FOLDER SOURCE_PHOTO [COUNT] [REPEATS]
@@ -15,14 +16,18 @@
 //       whole folder on the list (the drop event and the list built after it; best of
 //       REPEATS, default 3), and the scrolling of the list.
 //   window_bench idle SECONDS
-//       shows the window with nothing to do for SECONDS and prints "idle gap MS", the longest
-//       its thread went without handling a 1 ms timer: run beside a pixmora-batch doing the
-//       window's run, it is the gap the machine itself leaves, with no work on that thread.
+//       shows the window with nothing to do for SECONDS and prints "idle gap MS OWN_MS", the
+//       longest its thread went without handling a 1 ms timer, and that but for the machine's
+//       stalls: run beside a pixmora-batch doing the window's run, it is the gap the machine
+//       itself leaves, with no work on that thread.
 //   window_bench arrows PHOTO...
 //       drops the photos, then presses the Down key every 40 ms (a held key's repeat) down
 //       to the last line and waits for its preview; prints "arrows KEYS GAP_MS LAST_MS":
 //       the longest the window's thread went without handling a 1 ms timer meanwhile, and
 //       the time from the last key until the last line's preview was shown.
+#include <pthread.h>
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -120,48 +125,94 @@ double NowMs() {
         .count();
 }
 
-// Stretches in which a thread of its own, which asks to wake every millisecond and does
-// nothing else, was not run: the machine held every thread up (a virtual machine's
-// processors taken away by its host, say), whatever the window did. The run's workers are
-// scheduled behind it, so they never hold it up.
+// Stretches in which the machine held a processor up (a virtual machine's processor taken
+// away by its host, say), whatever the window did: one thread bound to each processor asks
+// to wake every millisecond and does nothing else. When it wakes late, the part of the delay
+// it did not spend waiting for the processor in this system's own queue (its schedstat run
+// delay) is a stall: the processor was not running this system at all. The window's thread,
+// and the painting helpers Qt hands parts of large fills to, may be on either processor, so
+// a stall of any processor counts. Waiting behind the run's workers is never a stall.
 class MachineStalls {
 public:
-    MachineStalls() : thread_([this] { Watch(); }) {}
+    MachineStalls() {
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &allowed)) watchers_.emplace_back([this, cpu] { Watch(cpu); });
+        }
+    }
     ~MachineStalls() {
         stop_ = true;
-        thread_.join();
+        for (std::thread& watcher : watchers_) watcher.join();
     }
     MachineStalls(const MachineStalls&) = delete;
     MachineStalls& operator=(const MachineStalls&) = delete;
 
-    // How much of [from, to] lies outside every stall.
+    // How much of [from, to] lies outside every stall of every processor.
     double Outside(double from, double to) {
         const std::lock_guard<std::mutex> lock(mutex_);
-        double outside = to - from;
-        for (const auto& [start, end] : stalls_)
-            outside -= std::max(0.0, std::min(end, to) - std::max(start, from));
-        return std::max(outside, 0.0);
+        std::vector<std::pair<double, double>> inside;
+        for (const auto& [start, end] : stalls_) {
+            if (end > from && start < to)
+                inside.emplace_back(std::max(start, from), std::min(end, to));
+        }
+        std::sort(inside.begin(), inside.end());
+        double covered = 0;
+        double reached = from;
+        for (const auto& [start, end] : inside) {
+            if (end <= reached) continue;
+            covered += end - std::max(start, reached);
+            reached = end;
+        }
+        return std::max(to - from - covered, 0.0);
     }
+
+    // How much of [from, to] some processor was stalled for.
+    double Within(double from, double to) { return to - from - Outside(from, to); }
 
 private:
-    void Watch() {
+    void Watch(int cpu) {
+        cpu_set_t only;
+        CPU_ZERO(&only);
+        CPU_SET(cpu, &only);
+        if (pthread_setaffinity_np(pthread_self(), sizeof only, &only) != 0) return;
+        std::FILE* schedstat = std::fopen("/proc/thread-self/schedstat", "r");
+        if (schedstat == nullptr) return;
         double last = NowMs();
+        double queued = QueuedMs(schedstat);
         while (!stop_) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(kSleepMs));
             const double now = NowMs();
-            if (now - last > kStallMs) {
+            const double queued_now = QueuedMs(schedstat);
+            // Woken late, and not for want of a processor here: the processor was away.
+            const double away_until = now - (queued_now - queued);
+            if (away_until - last > kSleepMs + kLateMs) {
                 const std::lock_guard<std::mutex> lock(mutex_);
-                stalls_.emplace_back(last, now);
+                stalls_.emplace_back(last + kSleepMs, away_until);
             }
             last = now;
+            queued = queued_now;
         }
+        std::fclose(schedstat);
     }
 
-    static constexpr double kStallMs = 3;
+    // The time this thread has waited in the run queue (the schedstat's second field, ns).
+    static double QueuedMs(std::FILE* schedstat) {
+        unsigned long long running = 0;
+        unsigned long long waiting = 0;
+        std::rewind(schedstat);
+        if (std::fscanf(schedstat, "%llu %llu", &running, &waiting) != 2) return 0;
+        return static_cast<double>(waiting) / 1e6;
+    }
+
+    static constexpr int kSleepMs = 1;
+    // How late a wake must be to count: past the timer's own slack.
+    static constexpr double kLateMs = 1;
     std::atomic<bool> stop_{false};
     std::mutex mutex_;
     std::vector<std::pair<double, double>> stalls_;
-    std::thread thread_;  // last: starts once the rest exists
+    std::vector<std::thread> watchers_;  // last: start once the rest exists
 };
 
 // The longest stretch the GUI thread went without coming back to its event loop, seen by
@@ -227,13 +278,17 @@ int Run(pixmora::TF_Main& window, const std::string& ratio, const std::string& o
 
     double longest_gap = 0;
     double own_gap = 0;
+    double stalled_share = 0;
     MachineStalls machine;
     const Timing run = UntilSettled(window, [&] {
         const GapMeter gaps;
+        const double started = NowMs();
         window.BTN_StartClick();
         while (window.Running()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         longest_gap = gaps.LongestMs();
         own_gap = gaps.LongestOwnMs(machine);
+        const double ended = NowMs();
+        stalled_share = machine.Within(started, ended) / std::max(ended - started, 1.0);
     });
     RunReturned();
 
@@ -249,7 +304,7 @@ int Run(pixmora::TF_Main& window, const std::string& ratio, const std::string& o
         return 1;
     }
     std::printf("run %.3f %.3f\n", run.wall, run.cpu);
-    std::printf("gap %.1f %.1f\n", longest_gap, own_gap);
+    std::printf("gap %.1f %.1f %.1f\n", longest_gap, own_gap, 100 * stalled_share);
 
     // The preview of line 0 on its own, until it is shown.
     window.SelectItem(0);
@@ -262,14 +317,16 @@ int Run(pixmora::TF_Main& window, const std::string& ratio, const std::string& o
     return 0;
 }
 
-// The window idle for `seconds`, its thread's longest gap meanwhile.
+// The window idle for `seconds`, its thread's longest gap meanwhile, and that but for the
+// machine's stalls.
 int Idle(double seconds) {
+    MachineStalls machine;
     const GapMeter gaps;
     QElapsedTimer since;
     since.start();
     while (static_cast<double>(since.elapsed()) < seconds * 1e3)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    std::printf("idle gap %.1f\n", gaps.LongestMs());
+    std::printf("idle gap %.1f %.1f\n", gaps.LongestMs(), gaps.LongestOwnMs(machine));
     return 0;
 }
 

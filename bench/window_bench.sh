@@ -72,61 +72,66 @@ run_batch() {
             >/dev/null 2>&1; } 2>&1)
     echo "$wall $(calc "$user + $system")"
 }
-# Prints "wall cpu gap_ms peak_kb preview preview_cpu own_gap_ms" for a window run with $1
-# workers; the own gap leaves out the machine's stalls.
+# Prints "wall cpu gap_ms peak_kb preview preview_cpu own_gap_ms stalled_%" for a window run
+# with $1 workers; the own gap leaves out the machine's stalls, which held some processor up
+# for stalled_% of the run.
 run_window() {
     rm -rf "$work/window" "$work/peak"
-    local tag wall cpu tag2 gap own tag3 preview preview_cpu kb=0
+    local tag wall cpu tag2 gap own stalled tag3 preview preview_cpu kb=0
     "${peak[@]}" "$window" run --jobs "$1" "$work/window" "${photos[@]}" >"$work/window.out"
-    { read -r tag wall cpu; read -r tag2 gap own; read -r tag3 preview preview_cpu; } <"$work/window.out"
+    { read -r tag wall cpu; read -r tag2 gap own stalled; read -r tag3 preview preview_cpu; } <"$work/window.out"
     [ "$tag" = run ] && [ "$tag2" = gap ] && [ "$tag3" = preview ] ||
         { echo "window run failed" >&2; exit 1; }
     [ -s "$work/peak" ] && kb=$(sed -n 's/^peak //p' "$work/peak")
-    echo "$wall $cpu $gap $kb $preview $preview_cpu $own"
+    echo "$wall $cpu $gap $kb $preview $preview_cpu $own $stalled"
 }
 
 # The gap the machine itself leaves a window's thread with no work: the window idle beside a
 # pixmora-batch doing the same run, its workers as far behind as the window's own ("idle gap
-# MS" from window_bench idle; the batch is given the window's last run time).
+# MS OWN_MS" from window_bench idle; the batch is given the window's last run time).
 idle_gap() {
     rm -rf "$work/beside"
     mkdir -p "$work/beside"
     nice -n 5 "$batch" --jobs "$cores" --ratio 50 --fixed-folder "$work/beside" "${photos[@]}" \
         >/dev/null 2>&1 &
-    local batch_pid=$! tag tag2 gap
-    read -r tag tag2 gap < <("$window" idle "$1")
+    local batch_pid=$! tag tag2 gap own
+    read -r tag tag2 gap own < <("$window" idle "$1")
     wait "$batch_pid" || true
     [ "$tag $tag2" = "idle gap" ] || { echo "idle window failed" >&2; exit 1; }
-    echo "$gap"
+    echo "$gap $own"
 }
 
 echo "load average before: $(load) on $cores cores"
 echo "${#photos[@]} photos, ratio 50 %, best of $repeats runs, interleaved"
 best_batch="" best_batch_cpu="" best_window="" best_window_cpu="" best_one="" best_one_cpu=""
-worst_run_gap="" worst_own_gap="" worst_idle_gap="" peak_n="" peak_one="" best_preview="" best_preview_cpu=""
+worst_run_gap="" worst_own_gap="" worst_idle_gap="" worst_idle_own="" worst_stalled="" peak_n="" peak_one="" best_preview="" best_preview_cpu=""
 for i in $(seq "$repeats"); do
     read -r wall cpu < <(run_batch)
     best_batch=$(smaller "$best_batch" "$wall")
     best_batch_cpu=$(smaller "$best_batch_cpu" "$cpu")
-    read -r wall2 cpu2 gap2 kb2 preview preview_cpu own2 < <(run_window "$cores")
+    read -r wall2 cpu2 gap2 kb2 preview preview_cpu own2 stalled2 < <(run_window "$cores")
     worst_own_gap=$(larger "$worst_own_gap" "$own2")
+    worst_stalled=$(larger "$worst_stalled" "$stalled2")
     best_window=$(smaller "$best_window" "$wall2")
     best_window_cpu=$(smaller "$best_window_cpu" "$cpu2")
     worst_run_gap=$(larger "$worst_run_gap" "$gap2")
     peak_n=$(larger "$peak_n" "$kb2")
     best_preview=$(smaller "$best_preview" "$preview")
     best_preview_cpu=$(smaller "$best_preview_cpu" "$preview_cpu")
-    idle=$(idle_gap "$wall")
+    read -r idle idle_own < <(idle_gap "$wall")
     worst_idle_gap=$(larger "$worst_idle_gap" "$idle")
-    read -r wall1 cpu1 gap1 kb1 _ _ _ < <(run_window 1)
+    worst_idle_own=$(larger "$worst_idle_own" "$idle_own")
+    read -r wall1 cpu1 gap1 kb1 _ _ _ _ < <(run_window 1)
     best_one=$(smaller "$best_one" "$wall1")
     best_one_cpu=$(smaller "$best_one_cpu" "$cpu1")
     peak_one=$(larger "$peak_one" "$kb1")
     printf '  run %d: pixmora-batch %.3f s (cpu %.3f), window %.3f s (cpu %.3f, gap %.1f ms,' \
         "$i" "$wall" "$cpu" "$wall2" "$cpu2" "$gap2"
-    printf ' %.1f ms but for the machine'"'"'s stalls),' "$own2"
+    printf ' %.1f ms but for the machine'"'"'s stalls, a processor stalled %.1f %% of it),' \
+        "$own2" "$stalled2"
     printf ' window with one worker %.3f s (cpu %.3f, gap %.1f ms),' "$wall1" "$cpu1" "$gap1"
-    printf ' idle window beside the batch: gap %.1f ms\n' "$idle"
+    printf ' idle window beside the batch: gap %.1f ms (%.1f ms but for stalls)\n' "$idle" \
+        "$idle_own"
     if [ -n "$baseline" ]; then
         rm -rf "$work/baseline"
         read -r _ wall0 cpu0 < <("$baseline" run "$work/baseline" "${photos[@]}" | head -n 1)
@@ -150,9 +155,12 @@ if [ -n "$baseline" ]; then
 fi
 printf 'longest gap of the window thread during a run, worst run: %.1f ms (goal <= 50 ms)\n' \
     "$worst_run_gap"
-printf '  the same but for the stalls of the whole machine, worst run: %.1f ms\n' "$worst_own_gap"
-printf '  the same, idle beside pixmora-batch doing that run (the machine'"'"'s own): %.1f ms\n' \
+printf '  the same but for the stalls of the machine'"'"'s processors, worst run: %.1f ms\n' \
+    "$worst_own_gap"
+printf '  (some processor was stalled for up to %.1f %% of a run)\n' "$worst_stalled"
+printf '  the same, idle beside pixmora-batch doing that run (the machine'"'"'s own): %.1f ms,' \
     "$worst_idle_gap"
+printf ' %.1f ms but for stalls\n' "$worst_idle_own"
 if [ "${peak_one:-0}" -gt 0 ]; then
     printf 'peak memory: %d KB with %d workers, %d KB with one: %.2f x (goal <= %d x)\n' \
         "$peak_n" "$cores" "$peak_one" "$(calc "$peak_n / $peak_one")" "$cores"
