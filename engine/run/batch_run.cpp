@@ -207,6 +207,10 @@ void BatchRun::StartNoMore() {
         through = StartedThrough();
         highest_taken = highest_taken_;
     }
+    if (!no_more_starts_told_ && options_.gate) {
+        no_more_starts_told_ = true;
+        options_.gate->NoMoreStarts(through);
+    }
     DropQueuedAfter(through);
     for (auto job = considered_.begin(); job != considered_.end();) {
         if (job->first < highest_taken) {

@@ -118,7 +118,8 @@ private:
     bool pumping_ = false;
     bool pump_again_ = false;
     bool ended_ = false;
-    bool list_ended_ = false;  // the view has no entry at the next index
+    bool list_ended_ = false;           // the view has no entry at the next index
+    bool no_more_starts_told_ = false;  // the gate, of the first StartNoMore
     bool failed_ = false;
     int32_t next_considered_ = 0;  // the next index to ask the view for
     int32_t next_delivered_ = 0;   // the next index to show

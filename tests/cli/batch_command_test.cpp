@@ -142,9 +142,14 @@ Outcome RunWithOutputTo(const std::vector<std::string>& args, const char* out_pa
 // A gate in the forked run's process that holds chosen files until the test lets one go:
 // it tells the test through the socket which held file has reached it, then waits for a
 // byte from the test. The test gone, every file goes through.
+// What the gate sends when the run starts no more files (told_stop): the run has counted a
+// stop, and the test may let a held file go on knowing that the stop cannot come too late.
+constexpr int32_t kNoMoreStarts = -2;
+
 class SocketGate : public FileGate {
 public:
-    SocketGate(int socket, std::set<int32_t> held) : socket_(socket), held_(std::move(held)) {}
+    SocketGate(int socket, std::set<int32_t> held, bool tells_stop)
+        : socket_(socket), held_(std::move(held)), tells_stop_(tells_stop) {}
 
     void Pass(int32_t index) override {
         if (held_.count(index) == 0) return;
@@ -153,10 +158,16 @@ public:
         while (recv(socket_, &go, 1, 0) < 0 && errno == EINTR) {
         }
     }
+    void NoMoreStarts(int32_t) override {
+        if (!tells_stop_) return;
+        const int32_t told = kNoMoreStarts;
+        send(socket_, &told, sizeof told, MSG_NOSIGNAL);
+    }
 
 private:
     const int socket_;
     const std::set<int32_t> held_;
+    const bool tells_stop_;
 };
 
 // pixmora-batch's process forked from the test, run by the program's own entry with files
@@ -164,9 +175,10 @@ private:
 // what the run tells, never by how long a file takes.
 class HeldBatchProcess {
 public:
-    // err_pipe_size: the error stream's pipe in bytes, 0 for the system's default.
+    // err_pipe_size: the error stream's pipe in bytes, 0 for the system's default;
+    // tells_stop: WaitReached also gives kNoMoreStarts once the run has counted a stop.
     HeldBatchProcess(const std::vector<std::string>& args, std::set<int32_t> held,
-                     int err_pipe_size = 0) {
+                     int err_pipe_size = 0, bool tells_stop = false) {
         int out_pipe[2];
         int err_pipe[2];
         int sockets[2];
@@ -187,7 +199,7 @@ public:
             dup2(err_pipe[1], STDERR_FILENO);
             close(null), close(out_pipe[0]), close(out_pipe[1]);
             close(err_pipe[0]), close(err_pipe[1]), close(sockets[0]);
-            SocketGate gate(sockets[1], std::move(held));
+            SocketGate gate(sockets[1], std::move(held), tells_stop);
             RunBatchProcess(args, &gate);
         }
         close(out_pipe[1]);
@@ -204,7 +216,8 @@ public:
         }
     }
 
-    // The index of the next held file to reach the gate; -1 when the process has ended.
+    // The index of the next held file to reach the gate (or kNoMoreStarts); -1 when the
+    // process has ended.
     int32_t WaitReached() {
         int32_t index = -1;
         if (recv(gate_, &index, sizeof index, MSG_WAITALL) != sizeof index) return -1;
@@ -1394,9 +1407,12 @@ TEST_F(SignalledRunTest, TermHupAndQuitStopTheRunAtOnceAndEndByTheSignal) {
 TEST_F(SignalledRunTest, AnErrorStreamNobodyReadsHoldsNeitherTheRunNorTheStop) {
     // One page: the progress lines (--verbose) fill it after some two hundred files. The run
     // reaching a file well past those shows that the full stream did not hold it.
-    HeldBatchProcess batch({"--verbose", "--ratio", "150", "--jobs", "7", Source()}, {300}, 4096);
+    HeldBatchProcess batch({"--verbose", "--ratio", "150", "--jobs", "7", Source()}, {300}, 4096,
+                           /*tells_stop=*/true);
     ASSERT_EQ(batch.WaitReached(), 300);
     batch.Signal(SIGINT);
+    // The stop is counted while file 300 is still held: the rest of the run cannot outpace it.
+    ASSERT_EQ(batch.WaitReached(), kNoMoreStarts);
     batch.Release();
     // The process ends with its error stream still unread.
     const Outcome run = batch.Finish(/*unread=*/true);
