@@ -114,7 +114,7 @@ box=""
 for _ in $(seq 10); do
     click_at "$window" $start_x $start_y
     for _ in $(seq 30); do
-        box=$(windows_named Pixmora | grep -v "^$window\$" | head -n 1)
+        box=$(windows_named Pixmora | grep -v "^$window\$" | head -n 1 || true)
         [ -n "$box" ] && break
         sleep 0.1
     done

@@ -53,11 +53,13 @@ done
 click_at "$window" 209 34
 picker=""
 for _ in $(seq 300); do
+    # Until the picker opens the search finds the window alone, which grep then leaves out:
+    # a failing step of the pipe, which must not end the script.
     picker=$(xdotool search --onlyvisible --name '.' 2>/dev/null | grep -v "^$window\$" |
         while read -r id; do
             name=$(xdotool getwindowname "$id" 2>/dev/null || true)
             case $name in *Verzeichnis*|*Ordner*) echo "$id"; break ;; esac
-        done)
+        done || true)
     [ -n "$picker" ] && break
     sleep 0.1
 done
